@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// File access in the app's private data folder. Plain POSIX; the app and the tests hand in the folder.
+namespace temset::files {
+
+std::string Join(std::string_view folder, std::string_view name);
+// Creates the folder (and its parents) when missing; false when that fails.
+bool EnsureFolder(const std::string& folder);
+// Regular files of the folder in the order the file system gives them, as full paths.
+std::vector<std::string> ListFiles(const std::string& folder);
+bool Exists(const std::string& path);
+bool Delete(const std::string& path);
+
+// The whole file, or nothing when it cannot be read or is larger than maxBytes.
+std::optional<std::string> ReadWhole(const std::string& path, std::size_t maxBytes);
+
+// Replaces the file so that a crash at any moment leaves the old or the new content, never a mix:
+// a temporary file in the same folder is written, flushed and synced, renamed over the target, and
+// the folder is synced. The temporary's name starts with "." and ends with kTemporarySuffix; one
+// save at a time per folder.
+bool WriteAtomically(const std::string& path, std::string_view content);
+inline constexpr std::string_view kTemporarySuffix = ".tmp";
+bool IsTemporaryName(std::string_view fileName);
+
+std::string_view FileName(std::string_view path);
+
+}  // namespace temset::files

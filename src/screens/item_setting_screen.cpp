@@ -1,0 +1,56 @@
+#include "screens/item_setting_screen.h"
+
+#include "platform/files.h"
+
+namespace temset {
+
+std::string SettingFolderOf(const std::string& appDataFolder) { return files::Join(appDataFolder, "ITemSettingFiles"); }
+
+ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PopUpSink& popUps, std::string settingFolder)
+    : fileManager(std::move(settingFolder), settingList, popUps),
+      ui(host, fileManager, itemSettingLogic, widgets) {
+  fileManager.itemSettingUI = &ui;
+  ItemSettingWidgets& w = widgets;
+
+  w.classGroupDropdown.AddOptions(ClassGroupOptions());
+  w.itemClassGroupDropdown.AddOptions(ClassGroupOptions());
+  ui.OnClassGroupValueChanged(w.classGroupDropdown);
+  w.classGroupDropdown.onValueChanged = [this](Dropdown& d) { ui.OnClassGroupValueChanged(d); };
+  w.settingNameField.onValueChanged = [this](InputField& f) { ui.OnNameFieldChanged(f); };
+  ui.OnNameFieldChanged(w.settingNameField);
+
+  for (auto* panel : {&w.createCanvas, &w.itemSettingCanvas, &w.itemSelectCanvas, &w.typeSelectCanvas,
+                      &w.itemSelectInfoPanel, &w.trashCanPanel, &w.setOptionCanvas})
+    registry.Add((*panel)->name(), **panel);
+  registry.Add("settingList", settingList);
+  registry.Add("itemListTr", w.itemListTr);
+  registry.Add("inventoryTr", w.inventoryTr);
+  registry.Add("settingNameInSettingCanvas", w.settingNameInSettingCanvas);
+  registry.Add("classNameInSettingCanvas", w.classNameInSettingCanvas);
+  registry.Add("settingNameField", w.settingNameField);
+  registry.Add("settingName", w.settingName);
+  registry.Add("classGroupDropdown", w.classGroupDropdown);
+  registry.Add("classDropdown", w.classDropdown);
+  registry.Add("itemClassGroupDropdown", w.itemClassGroupDropdown);
+  registry.Add("itemSelectScrollbar", w.itemSelectScrollbar);
+  registry.Add("combatPowerText", w.combatPowerText);
+  registry.Add("rebootToggle", w.rebootToggle);
+  registry.Add("level_text", w.level_text);
+  registry.Add("criDamage_text", w.criDamage_text);
+  for (std::size_t i = 0; i < w.plusStat_texts.size(); ++i)
+    registry.Add("plusStat_texts/" + std::to_string(i), w.plusStat_texts[i]);
+  for (std::size_t i = 0; i < w.itemImages.size(); ++i) registry.Add("itemImages/" + std::to_string(i), w.itemImages[i]);
+
+  registry.AddAction("TurnOnCreateWindow", [this](int) { ui.TurnOnCreateWindow(); });
+  registry.AddAction("TurnOffCreateWindow", [this](int) { ui.TurnOffCreateWindow(); });
+  registry.AddAction("CreateNewItemSetting", [this](int) { ui.CreateNewItemSetting(); });
+  registry.AddAction("TurnOffItemSetting", [this](int) { ui.TurnOffItemSetting(); });
+  registry.AddAction("TurnOnTrashCan", [this](int) { ui.TurnOnTrashCan(); });
+  registry.AddAction("TurnOffTrashCan", [this](int) { ui.TurnOffTrashCan(); });
+  registry.AddAction("DeleteCurSetting", [this](int) { ui.DeleteCurSetting(); });
+  registry.AddAction("GoToMainMenu", [this](int) { ui.GoToMainMenu(); });
+
+  fileManager.LoadItemSettingsFromFile();
+}
+
+}  // namespace temset

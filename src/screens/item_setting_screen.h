@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "evaluation/item_setting_logic.h"
+#include "screens/item_setting_ui.h"
+#include "screens/screen.h"
+#include "storage/is_file_manager.h"
+
+namespace temset {
+
+// The item-setting screen "ITemSetting": its controls, the setting files and the controller, wired.
+class ItemSettingScreen : public Screen {
+ public:
+  // Lists the saved settings of `settingFolder` as the screen loads.
+  ItemSettingScreen(ScreenHost& host, PopUpSink& popUps, std::string settingFolder);
+  std::string_view name() const override { return kItemSettingScreen; }
+
+  ItemSettingWidgets widgets;
+  Container settingList;  // the saved settings
+  ISFileManager fileManager;
+  ItemSettingLogic itemSettingLogic;
+  ItemSettingUI ui;
+};
+
+// The folder of the setting files inside the app's private data folder.
+std::string SettingFolderOf(const std::string& appDataFolder);
+
+}  // namespace temset

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "platform/ticker.h"
+#include "platform/widgets.h"
+#include "storage/item_setting_ui_base.h"
+
+namespace temset {
+
+// Short messages that stay for a second and then fade out. One instance lives for the whole run.
+class PopUpManager : public PopUpSink {
+ public:
+  explicit PopUpManager(Ticker& ticker) : ticker_(ticker) {}
+  PopUpManager(const PopUpManager&) = delete;
+  PopUpManager& operator=(const PopUpManager&) = delete;
+  ~PopUpManager() override;
+
+  static PopUpManager* Instance() { return instance; }
+  bool Start();
+
+  void GeneratePopUp(std::string_view _str) override;
+
+  // The messages on screen, oldest first: image 0 is the background, label 0 the text.
+  Container& popUps() { return popUps_; }
+
+  // The template's colours.
+  Color imageColor{0.08f, 0.09f, 0.12f, 0.88f};
+  Color textColor{1, 1, 1, 1};
+
+ private:
+  Ticker& ticker_;
+  Container popUps_;
+  EntryTemplate popUpPrefab{1, 1};
+  static inline PopUpManager* instance = nullptr;
+};
+
+}  // namespace temset

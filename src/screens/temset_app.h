@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/ticker.h"
+#include "screens/back_stack_manager.h"
+#include "screens/pop_up_manager.h"
+#include "screens/screen.h"
+#include "screens/screen_host.h"
+
+namespace temset {
+
+// The whole app without its drawing: the two app-wide services, the loaded screen, the frame loop.
+// The Qt front end ticks it every frame and draws the models of its registries.
+class TemsetApp : public ScreenHost {
+ public:
+  // `appDataFolder` is the app's private data folder; the title screen is loaded at once.
+  explicit TemsetApp(std::string appDataFolder);
+  ~TemsetApp() override;
+
+  // One frame: a pending screen load, the back key, then the timed routines.
+  void Tick(float deltaSeconds);
+  // The back key (Escape on a desktop), handled in the next frame.
+  void PressBack() { backPressed_ = true; }
+
+  Screen& screen() { return *screen_; }
+  Ticker& ticker() { return ticker_; }
+  PopUpManager& popUps() { return *PopUpManager::Instance(); }
+  BackStackManager& backStack() { return *BackStackManager::Instance(); }
+  bool quitRequested() const { return quitRequested_; }
+
+  // Called before the loaded screen is destroyed, and after its successor is built.
+  std::function<void()> onScreenChanging;
+  std::function<void()> onScreenChanged;
+
+  std::string_view CurrentScreenName() const override { return screen_->name(); }
+  void LoadScreen(std::string_view name) override { pendingScreen_ = std::string(name); }
+  std::shared_ptr<Panel> FindExitBox() override { return screen_->FindExitBox(); }
+  void Quit() override { quitRequested_ = true; }
+
+ private:
+  void Build(std::string_view name);
+
+  std::string appDataFolder_;
+  Ticker ticker_;
+  std::unique_ptr<BackStackManager> backStack_;
+  std::unique_ptr<PopUpManager> popUps_;
+  std::unique_ptr<Screen> screen_;
+  std::optional<std::string> pendingScreen_;
+  bool backPressed_ = false;
+  bool quitRequested_ = false;
+};
+
+}  // namespace temset

@@ -1,0 +1,163 @@
+#include "storage/is_file_manager.h"
+
+#include <memory>
+
+#include "model/my_extension.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "storage/item_setting_object.h"
+#include "storage/setting_json.h"
+
+namespace temset {
+namespace {
+
+constexpr std::string_view kZeroWidthSpace = "\u200B";
+constexpr std::size_t kMaxNameLength = 100;
+// File names are at most 255 bytes on the file systems we run on; ".json" takes five of them.
+constexpr std::size_t kMaxNameBytes = 255 - 5;
+// Far above any real setting (about 120 KB with a full equipment window); a bigger file is not ours.
+constexpr std::size_t kMaxFileBytes = 64u << 20;
+
+constexpr std::string_view kEnterNameMessage = "템셋팅 이름을 입력하시오.";
+constexpr std::string_view kDuplicateMessage = "중복된 이름의 템셋팅이 존재합니다!";
+constexpr std::string_view kBadCharacterMessage = "템셋팅 이름에 쓸 수 없는 문자가 있습니다.";
+constexpr std::string_view kTooLongMessage = "템셋팅 이름이 너무 깁니다.";
+constexpr std::string_view kSaveFailedMessage = "템셋팅을 저장하지 못했습니다!";
+constexpr std::string_view kOpenFailedMessage = "템셋팅 파일을 읽을 수 없습니다.";
+
+// Decodes one UTF-8 code point; false on a malformed sequence.
+bool NextCodePoint(std::string_view s, std::size_t& i, char32_t& cp) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char b0 = byte(i);
+  int len = b0 < 0x80 ? 1 : (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : (b0 >> 3) == 0x1E ? 4 : 0;
+  if (len == 0 || i + static_cast<std::size_t>(len) > s.size()) return false;
+  cp = len == 1 ? b0 : len == 2 ? (b0 & 0x1Fu) : len == 3 ? (b0 & 0x0Fu) : (b0 & 0x07u);
+  for (int k = 1; k < len; ++k) {
+    const unsigned char b = byte(i + static_cast<std::size_t>(k));
+    if ((b >> 6) != 0x2) return false;
+    cp = (cp << 6) | (b & 0x3Fu);
+  }
+  static constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+  i += static_cast<std::size_t>(len);
+  return true;
+}
+
+std::string UnreadableMessage(std::size_t count) {
+  return "읽을 수 없는 템셋팅 파일이 " + std::to_string(count) + "개 있습니다.";
+}
+
+}  // namespace
+
+ISFileManager::ISFileManager(std::string dataFolder, Container& contentTr, PopUpSink& popUps)
+    : folder_(std::move(dataFolder)), contentTr(contentTr), popUps_(popUps) {}
+
+std::string_view ISFileManager::CheckSettingName(std::string_view name) {
+  if (name.empty()) return kEnterNameMessage;
+  if (name == "." || name == "..") return kBadCharacterMessage;
+  std::size_t i = 0, length = 0;
+  while (i < name.size()) {
+    char32_t cp = 0;
+    if (!NextCodePoint(name, i, cp)) return kBadCharacterMessage;
+    if (cp == U'/' || cp == U'\\' || cp < 0x20 || (cp >= 0x7F && cp <= 0x9F)) return kBadCharacterMessage;
+    ++length;
+  }
+  if (length > kMaxNameLength || name.size() > kMaxNameBytes) return kTooLongMessage;
+  return {};
+}
+
+void ISFileManager::AddEntry(const std::string& path, const ItemSettingData& data) {
+  Entry& entry = contentTr.Instantiate(settingButtonPrefab);
+  auto object = std::make_unique<ItemSettingObject>(entry, *this);
+  ItemSettingObject& ref = *object;
+  entry.behaviour = std::move(object);
+  entry.onClick = [&ref] { ref.ShowItemSetting(); };
+  ref.SetItemSettingData(path, data);
+  settingMap[path] = &entry;
+}
+
+std::vector<std::string> ISFileManager::LoadItemSettingsFromFile() {
+  files::EnsureFolder(folder_);
+  std::vector<std::string> paths;
+  std::size_t unreadable = 0;
+  for (const std::string& path : files::ListFiles(folder_)) {
+    if (files::IsTemporaryName(files::FileName(path))) {
+      // Left by a save that was cut off; the setting's own file is intact.
+      files::Delete(path);
+      continue;
+    }
+    paths.push_back(path);
+    const auto text = files::ReadWhole(path, kMaxFileBytes);
+    SettingReadResult read = text ? ReadSettingJson(*text) : SettingReadResult{std::nullopt, "cannot be read"};
+    if (!read.data) {
+      ++unreadable;
+      log::Error("템셋팅 파일을 읽을 수 없습니다: " + path + " (" + read.error + ")");
+      continue;
+    }
+    if (path != files::Join(folder_, read.data->settingName + ".json")) {
+      log::Debug("이름이 맞지 않는 템셋팅 파일을 지웁니다: " + path);
+      files::Delete(path);
+      continue;
+    }
+    AddEntry(path, *read.data);
+  }
+  if (unreadable > 0) popUps_.GeneratePopUp(UnreadableMessage(unreadable));
+  return paths;
+}
+
+bool ISFileManager::Write(ItemSettingData& data, const std::string& path) {
+  CompleteForSave(data);
+  if (files::WriteAtomically(path, WriteSettingJson(data))) return true;
+  log::Error("템셋팅 파일을 쓸 수 없습니다: " + path);
+  popUps_.GeneratePopUp(kSaveFailedMessage);
+  return false;
+}
+
+bool ISFileManager::CreateISToJson(ItemSettingData _itemSettingData) {
+  files::EnsureFolder(folder_);
+  const std::string& name = _itemSettingData.settingName;
+  if (name == kZeroWidthSpace) {
+    popUps_.GeneratePopUp(kEnterNameMessage);
+    return false;
+  }
+  if (const auto problem = CheckSettingName(name); !problem.empty()) {
+    popUps_.GeneratePopUp(problem);
+    return false;
+  }
+  const std::string path = files::Join(folder_, name + ".json");
+  if (files::Exists(path)) {
+    popUps_.GeneratePopUp(kDuplicateMessage);
+    return false;
+  }
+  if (!Write(_itemSettingData, path)) return false;
+  log::Debug("CreateISToJson 성공");
+  AddEntry(path, _itemSettingData);
+  return true;
+}
+
+bool ISFileManager::SaveIs(ItemSettingData& _itemSettingData, const std::string& _path) {
+  const bool saved = Write(_itemSettingData, _path);
+  if (saved) log::Debug("SaveIs 성공");
+  if (itemSettingUI != nullptr) itemSettingUI->ShowCombatPower();
+  return saved;
+}
+
+void ISFileManager::DeleteCurFile(const std::string& _path) {
+  if (!files::Delete(_path)) log::Error("템셋팅 파일을 지울 수 없습니다: " + _path);
+  const auto it = settingMap.find(_path);
+  if (it == settingMap.end()) return;
+  contentTr.Destroy(it->second);
+  settingMap.erase(it);
+}
+
+std::optional<ItemSettingData> ISFileManager::GetItemSettingData(const std::string& _path) {
+  const auto text = files::ReadWhole(_path, kMaxFileBytes);
+  SettingReadResult read = text ? ReadSettingJson(*text) : SettingReadResult{std::nullopt, "cannot be read"};
+  if (!read.data) {
+    log::Error("템셋팅 파일을 읽을 수 없습니다: " + _path + " (" + read.error + ")");
+    popUps_.GeneratePopUp(kOpenFailedMessage);
+  }
+  return std::move(read.data);
+}
+
+}  // namespace temset

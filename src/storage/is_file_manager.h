@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/widgets.h"
+#include "storage/item_setting_data.h"
+#include "storage/item_setting_ui_base.h"
+
+namespace temset {
+
+// Keeps one JSON file per item setting in the data folder and the list of saved settings on screen.
+class ISFileManager {
+ public:
+  ISFileManager(std::string dataFolder, Container& contentTr, PopUpSink& popUps);
+
+  ItemSettingUIBase* itemSettingUI = nullptr;
+  EntryTemplate settingButtonPrefab{2, 0};
+
+  // Lists every setting of the folder; files that cannot be read are kept, logged and counted in one
+  // pop-up. Returns the paths of all readable settings (files removed for a wrong name included).
+  std::vector<std::string> LoadItemSettingsFromFile();
+  bool CreateISToJson(ItemSettingData _itemSettingData);
+  // Completes the record in place and replaces its file; false (with a pop-up) when the write failed.
+  bool SaveIs(ItemSettingData& _itemSettingData, const std::string& _path);
+  void DeleteCurFile(const std::string& _path);
+  std::optional<ItemSettingData> GetItemSettingData(const std::string& _path);
+
+  const std::string& folder() const { return folder_; }
+  std::size_t listedCount() const { return settingMap.size(); }
+
+  // A name that can be a file of the folder and nothing else; empty when it can, else the message.
+  static std::string_view CheckSettingName(std::string_view name);
+
+ private:
+  friend class ItemSettingObject;
+  void AddEntry(const std::string& path, const ItemSettingData& data);
+  bool Write(ItemSettingData& data, const std::string& path);
+
+  std::string folder_;
+  Container& contentTr;
+  PopUpSink& popUps_;
+  std::map<std::string, Entry*> settingMap;
+};
+
+}  // namespace temset

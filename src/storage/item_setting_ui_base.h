@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "storage/item_setting_data.h"
+
+namespace temset {
+
+// What the setting files need of the item-setting screen (its controller implements it).
+class ItemSettingUIBase {
+ public:
+  virtual ~ItemSettingUIBase() = default;
+  virtual void SetSettingName(const std::string& _settingName, const std::string& _settingClass) = 0;
+  virtual void TurnOnItemSetting(ItemSettingData _itemSettingData, const std::string& _path) = 0;
+  virtual void SetPlusStatTexts() = 0;
+  virtual void ShowCombatPower() = 0;
+};
+
+// Where pop-up messages go (the app-wide pop-up maker).
+class PopUpSink {
+ public:
+  virtual ~PopUpSink() = default;
+  virtual void GeneratePopUp(std::string_view _str) = 0;
+};
+
+}  // namespace temset

@@ -1,0 +1,213 @@
+#include "storage/is_file_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/files.h"
+#include "storage/setting_json.h"
+#include "support/temp_folder.h"
+
+namespace temset {
+namespace {
+
+using testing::FileNames;
+
+struct ScreenSpy : ItemSettingUIBase {
+  int combatPowerShown = 0;
+  std::string heading;
+  std::optional<ItemSettingData> opened;
+  void SetSettingName(const std::string& name, const std::string& cls) override { heading = name + "/" + cls; }
+  void TurnOnItemSetting(ItemSettingData data, const std::string&) override { opened = std::move(data); }
+  void SetPlusStatTexts() override {}
+  void ShowCombatPower() override { ++combatPowerShown; }
+};
+
+std::string Syllables(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += "가";
+  return s;
+}
+
+struct Files : ::testing::Test {
+  testing::TempFolder temp;
+  std::string folder = temp.path() + "/ITemSettingFiles";
+  Container list;
+  testing::PopUpRecorder popUps;
+  ScreenSpy screen;
+  testing::LogCapture log;
+
+  ISFileManager Manager() {
+    ISFileManager m(folder, list, popUps);
+    m.itemSettingUI = &screen;
+    return m;
+  }
+  std::string ListedName(std::size_t i) { return list.GetChild(i).labels[0]->text(); }
+  std::string ListedClass(std::size_t i) { return list.GetChild(i).labels[1]->text(); }
+};
+
+TEST_F(Files, CreatesListsAndRefusesADuplicate) {
+  ISFileManager m = Manager();
+  EXPECT_TRUE(m.CreateISToJson(ItemSettingData("abc", CharacterClassGroup::Pirate, CharacterClass::Eunwol)));
+  EXPECT_FALSE(m.CreateISToJson(ItemSettingData("abc", CharacterClassGroup::Warrior, CharacterClass::Hero)));
+  EXPECT_EQ(popUps.messages, std::vector<std::string>{"중복된 이름의 템셋팅이 존재합니다!"});
+  ASSERT_EQ(list.childCount(), 1u);
+  EXPECT_EQ(ListedName(0), "abc");
+  EXPECT_EQ(ListedClass(0), "은월");
+  EXPECT_EQ(FileNames(folder), std::vector<std::string>{"abc.json"});
+  EXPECT_EQ(log.debug, std::vector<std::string>{"CreateISToJson 성공"});
+
+  Container again;
+  ISFileManager fresh(folder, again, popUps);
+  fresh.LoadItemSettingsFromFile();
+  ASSERT_EQ(again.childCount(), 1u);
+  EXPECT_EQ(again.GetChild(0).labels[1]->text(), "은월");
+}
+
+TEST_F(Files, RefusesNamesThatAreNotPlainFileNames) {
+  ISFileManager m = Manager();
+  struct Case {
+    std::string name, message;
+  };
+  const std::vector<Case> cases{
+      {"\u200B", "템셋팅 이름을 입력하시오."},
+      {"", "템셋팅 이름을 입력하시오."},
+      {"../evil", "템셋팅 이름에 쓸 수 없는 문자가 있습니다."},
+      {"a/b", "템셋팅 이름에 쓸 수 없는 문자가 있습니다."},
+      {"a\\b", "템셋팅 이름에 쓸 수 없는 문자가 있습니다."},
+      {".", "템셋팅 이름에 쓸 수 없는 문자가 있습니다."},
+      {"..", "템셋팅 이름에 쓸 수 없는 문자가 있습니다."},
+      {"tab\there", "템셋팅 이름에 쓸 수 없는 문자가 있습니다."},
+      {std::string("nul\0x", 5), "템셋팅 이름에 쓸 수 없는 문자가 있습니다."},
+      {"bad\xff", "템셋팅 이름에 쓸 수 없는 문자가 있습니다."},
+      {std::string(101, 'a'), "템셋팅 이름이 너무 깁니다."},
+      {Syllables(84), "템셋팅 이름이 너무 깁니다."},  // 252 bytes: no room for ".json"
+  };
+  for (const Case& c : cases) {
+    popUps.messages.clear();
+    EXPECT_FALSE(m.CreateISToJson(ItemSettingData(c.name, CharacterClassGroup::Warrior, CharacterClass::Hero)));
+    EXPECT_EQ(popUps.messages, std::vector<std::string>{c.message});
+  }
+  EXPECT_TRUE(FileNames(folder).empty());
+  EXPECT_TRUE(FileNames(temp.path()) == std::vector<std::string>{});
+
+  EXPECT_TRUE(m.CreateISToJson(ItemSettingData(std::string(100, 'a'), CharacterClassGroup::Warrior, CharacterClass::Hero)));
+  EXPECT_TRUE(m.CreateISToJson(ItemSettingData(Syllables(83), CharacterClassGroup::Warrior, CharacterClass::Hero)));
+}
+
+TEST_F(Files, UnreadableFilesAreKeptLoggedAndCountedOnce) {
+  ISFileManager m = Manager();
+  ASSERT_TRUE(m.CreateISToJson(ItemSettingData("good", CharacterClassGroup::Thief, CharacterClass::Khali)));
+  const std::string good = testing::ReadFile(folder + "/good.json");
+  testing::WriteFile(folder + "/empty.json", "");
+  testing::WriteFile(folder + "/cut.json", good.substr(0, 500));
+  testing::WriteFile(folder + "/zeros.json", std::string(1000, '\0'));
+  testing::WriteFile(folder + "/notes.txt", "메모");
+  testing::WriteFile(folder + "/shape.json", "{\"settingName\": \"shape\", \"items\": 3}");
+  const auto before = FileNames(folder);
+
+  popUps.messages.clear();
+  Container fresh;
+  ISFileManager again(folder, fresh, popUps);
+  const auto paths = again.LoadItemSettingsFromFile();
+
+  EXPECT_EQ(fresh.childCount(), 1u);
+  EXPECT_EQ(fresh.GetChild(0).labels[0]->text(), "good");
+  EXPECT_EQ(paths.size(), 6u);
+  EXPECT_EQ(FileNames(folder), before);  // nothing deleted, nothing rewritten
+  EXPECT_EQ(testing::ReadFile(folder + "/cut.json"), good.substr(0, 500));
+  EXPECT_EQ(popUps.messages, std::vector<std::string>{"읽을 수 없는 템셋팅 파일이 5개 있습니다."});
+  ASSERT_EQ(log.error.size(), 5u);
+  EXPECT_NE(log.error[0].find(folder), std::string::npos);
+}
+
+TEST_F(Files, AFileRenamedByHandIsRemovedAtTheNextListing) {
+  ISFileManager m = Manager();
+  ASSERT_TRUE(m.CreateISToJson(ItemSettingData("abc", CharacterClassGroup::Magician, CharacterClass::Bishop)));
+  ASSERT_EQ(::rename((folder + "/abc.json").c_str(), (folder + "/abd.json").c_str()), 0);
+  testing::WriteFile(folder + "/.save.tmp", "{\"half");  // left by a save that was cut off
+
+  Container fresh;
+  ISFileManager again(folder, fresh, popUps);
+  again.LoadItemSettingsFromFile();
+  EXPECT_EQ(fresh.childCount(), 0u);
+  EXPECT_TRUE(FileNames(folder).empty());
+}
+
+TEST_F(Files, SaveRewritesShowsCombatPowerAndLeavesNoAbsentLines) {
+  ISFileManager m = Manager();
+  ASSERT_TRUE(m.CreateISToJson(ItemSettingData("abc", CharacterClassGroup::Warrior, CharacterClass::Hero)));
+  const std::string path = folder + "/abc.json";
+  auto data = m.GetItemSettingData(path);
+  ASSERT_TRUE(data);
+
+  data->items[7] = Item(ItemType::Weapon, "제네시스 투핸드소드");
+  data->items[7].SetCompletedUpgrade(8);
+  data->Inventory.emplace_back(ItemType::Ring, "이터널 플레임 링");
+  ASSERT_TRUE(m.SaveIs(*data, path));
+  EXPECT_EQ(screen.combatPowerShown, 1);
+  EXPECT_EQ(log.debug.back(), "SaveIs 성공");
+  EXPECT_TRUE(data->Inventory[0].upPotential[1].has_value());
+  EXPECT_TRUE(data->items[7].soulOption.has_value());
+  EXPECT_EQ(data->items[7].GetCompletedUpgrade(), 8);  // while the setting stays open
+
+  // Unequipping: the slot is emptied, saved, and holds a default item in memory and in the file.
+  data->items[7] = Item();
+  ASSERT_TRUE(m.SaveIs(*data, path));
+  EXPECT_TRUE(data->items[7].upPotential[0].has_value());
+  auto reread = m.GetItemSettingData(path);
+  ASSERT_TRUE(reread);
+  EXPECT_EQ(reread->items[7].type, ItemType::NULL_);
+  EXPECT_EQ(reread->Inventory.size(), 1u);
+  EXPECT_EQ(WriteSettingJson(*reread), WriteSettingJson(*data));
+  EXPECT_EQ(FileNames(folder), std::vector<std::string>{"abc.json"});
+}
+
+TEST_F(Files, CompletedUpgradesAreGoneAfterReopening) {
+  ISFileManager m = Manager();
+  ItemSettingData data("abc", CharacterClassGroup::Warrior, CharacterClass::Hero);
+  data.items[7] = Item(ItemType::Weapon, "제네시스 투핸드소드");
+  data.items[7].SetCompletedUpgrade(8);
+  ASSERT_TRUE(m.CreateISToJson(data));
+  EXPECT_EQ(m.GetItemSettingData(folder + "/abc.json")->items[7].GetCompletedUpgrade(), 0);
+}
+
+TEST_F(Files, DeleteRemovesFileAndEntry) {
+  ISFileManager m = Manager();
+  ASSERT_TRUE(m.CreateISToJson(ItemSettingData("one", CharacterClassGroup::Warrior, CharacterClass::Hero)));
+  ASSERT_TRUE(m.CreateISToJson(ItemSettingData("two", CharacterClassGroup::Warrior, CharacterClass::Hero)));
+  m.DeleteCurFile(folder + "/one.json");
+  ASSERT_EQ(list.childCount(), 1u);
+  EXPECT_EQ(ListedName(0), "two");
+  EXPECT_EQ(FileNames(folder), std::vector<std::string>{"two.json"});
+}
+
+TEST_F(Files, TappingAnEntryOpensTheSettingReadAfresh) {
+  ISFileManager m = Manager();
+  ASSERT_TRUE(m.CreateISToJson(ItemSettingData("abc", CharacterClassGroup::Pirate, CharacterClass::Ark)));
+  auto data = m.GetItemSettingData(folder + "/abc.json");
+  data->plusStat.Level = 281;
+  ASSERT_TRUE(m.SaveIs(*data, folder + "/abc.json"));
+
+  list.GetChild(0).Click();
+  EXPECT_EQ(screen.heading, "abc/아크");
+  ASSERT_TRUE(screen.opened);
+  EXPECT_EQ(screen.opened->plusStat.Level, 281);
+
+  // A file broken after the listing is reported and opens nothing.
+  testing::WriteFile(folder + "/abc.json", "{");
+  screen.opened.reset();
+  popUps.messages.clear();
+  list.GetChild(0).Click();
+  EXPECT_FALSE(screen.opened);
+  EXPECT_EQ(popUps.messages, std::vector<std::string>{"템셋팅 파일을 읽을 수 없습니다."});
+}
+
+TEST_F(Files, AFailedSaveIsReportedNotConfirmed) {
+  ISFileManager m = Manager();
+  ItemSettingData data("abc", CharacterClassGroup::Warrior, CharacterClass::Hero);
+  EXPECT_FALSE(m.SaveIs(data, temp.path() + "/no/such/folder/abc.json"));
+  EXPECT_EQ(popUps.messages, std::vector<std::string>{"템셋팅을 저장하지 못했습니다!"});
+  EXPECT_TRUE(std::find(log.debug.begin(), log.debug.end(), "SaveIs 성공") == log.debug.end());
+}
+
+}  // namespace
+}  // namespace temset

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "storage/setting_json.h"
+#include "support/temp_folder.h"
+
+namespace temset {
+namespace {
+
+ItemSettingData NewSetting() {
+  ItemSettingData data("abc", CharacterClassGroup::Pirate, CharacterClass::Eunwol);
+  CompleteForSave(data);
+  return data;
+}
+
+// An item with a different value in every member, so a member read into the wrong field shows.
+Item FilledItem(int seed) {
+  Item item(ItemType::Weapon, "제네시스 투핸드소드 \"<&>\" \\ 한글", 200, 150, 150, 0, 0, 0, 340, 0, 30, 20, 0, 0, 0, -1);
+  int n = seed;
+  for (int* f : {&item.reqLev,           &item.basicSTR,          &item.additionalSTR,    &item.amazingSTR,
+                 &item.basicDEX,         &item.additionalDEX,     &item.amazingDEX,       &item.basicINT,
+                 &item.additionalINT,    &item.amazingINT,        &item.basicLUK,         &item.additionalLUK,
+                 &item.amazingLUK,       &item.basicMaxHP,        &item.additionalMaxHP,  &item.spellMaxHP,
+                 &item.amazingMaxHP,     &item.basicMaxMP,        &item.additionalMaxMP,  &item.spellMaxMP,
+                 &item.starforceMaxMP,   &item.basicMaxHP_Per,    &item.basicMaxMP_Per,   &item.basicATK,
+                 &item.additionalATK,    &item.spellATK,          &item.amazingATK,       &item.basicMAG,
+                 &item.additionalMAG,    &item.spellMAG,          &item.amazingMAG,       &item.basicBossATK,
+                 &item.additionalBossATK, &item.spellBossATK,     &item.starforceBossATK, &item.basicIgnoreDF,
+                 &item.additionalIgnoreDF, &item.spellIgnoreDF,   &item.starforceIgnoreDF, &item.basicAllStats,
+                 &item.additionalAllStats, &item.spellAllStats,   &item.starforceAllStats, &item.basicDamage,
+                 &item.additionalDamage, &item.spellDamage,       &item.starforceDamage,  &item.maxDF,
+                 &item.arc,              &item.basicCriPro,       &item.basicCriDamage,   &item.spellSTR,
+                 &item.spellDEX,         &item.spellINT,          &item.spellLUK,         &item._starforceSTR,
+                 &item._starforceDEX,    &item._starforceINT,     &item._starforceLUK,    &item._starforceMaxHP,
+                 &item._starforceATK,    &item._starforceMAG,     &item.growthSTR,        &item.growthDEX,
+                 &item.growthINT,        &item.growthLUK,         &item.remainingUpgrade, &item.totalUpgrade,
+                 &item.remainingScissors, &item.totalScissors,    &item.starforce})
+    *f = ++n;
+  item.basicSTR = -2147483647 - 1;
+  item.basicDEX = 2147483647;
+  item.reqClassGroup = CharacterClassGroup::Warrior;
+  item.reqClass = CharacterClass::Zero;
+  item.upPotentialGrade = OptionGrade::Legendary;
+  item.downPotentialGrade = OptionGrade::Epic;
+  item.upPotentialPossible = false;
+  item.upPotential = {Potential(PotentialOption::ATK, 12, PP::Percent), Potential(PotentialOption::BossATK, 40, PP::Percent),
+                      Potential(PotentialOption::IgnoreDF, 30, PP::Percent)};
+  item.downPotential = {Potential(PotentialOption::ATK, 11, PP::Plus), Potential(PotentialOption::ETC, 0, PP::Percent),
+                        Potential(PotentialOption::CooldownReduction, 2, PP::Plus)};
+  item.upPotentialN = {3, 1, 4};
+  item.downPotentialN = {1, 5, 9};
+  item.soul = "위대한 카링의 소울";
+  item.soulOption = Potential(PotentialOption::ATK, 3, PP::Percent);
+  item.exceptionalOption = {Potential(PotentialOption::STR, 15, PP::Plus), Potential(PotentialOption::ATK, 10, PP::Plus)};
+  item.setName = SetName::Eternel_Warrior;
+  item.isYggdrasil = item.isAmazing = item.isNormalAdditional = item.isSuperior = item.isLucky = item.isGenesis = true;
+  item.isStarForce = false;
+  item.weaponType = WeaponType::Longsword;
+  return item;
+}
+
+ItemSettingData FullSetting() {
+  ItemSettingData data("풀셋팅", CharacterClassGroup::Warrior, CharacterClass::Zero);
+  for (std::size_t i = 0; i < data.items.size(); ++i) data.items[i] = FilledItem(static_cast<int>(i) * 100);
+  data.Inventory = {FilledItem(7), Item(ItemType::Ring, "이터널 플레임 링")};
+  data.plusStat.isReboot = true;
+  data.plusStat.Level = 275;
+  for (std::size_t i = 0; i < data.plusStat.stats.size(); ++i) data.plusStat.stats[i] = static_cast<int>(i) * 3 - 7;
+  data.plusStat.criDamage = 12.5f;
+  CompleteForSave(data);
+  return data;
+}
+
+TEST(SettingFile, NewSettingMatchesTheReferenceFile) {
+  const std::string golden = std::string(TEMSET_SOURCE_DIR) + "/tests/golden/new_setting.json";
+  const std::string expected = testing::ReadFile(golden);
+  const std::string actual = WriteSettingJson(NewSetting());
+  if (actual != expected) {
+    const std::string saved = ::testing::TempDir() + "new_setting.actual.json";
+    testing::WriteFile(saved, actual);
+    std::size_t at = 0;
+    while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
+    const auto line = std::count(actual.begin(), actual.begin() + static_cast<long>(at), '\n') + 1;
+    ADD_FAILURE() << "written file differs from " << golden << " at line " << line << "; actual saved as " << saved
+                  << "\n  diff -u " << golden << " " << saved;
+  }
+}
+
+TEST(SettingFile, NewSettingReadsBackWithItsDefaults) {
+  const auto read = ReadSettingJson(WriteSettingJson(NewSetting()));
+  ASSERT_TRUE(read.data) << read.error;
+  const ItemSettingData& d = *read.data;
+  EXPECT_EQ(d.settingName, "abc");
+  EXPECT_EQ(d.charaacterClass, CharacterClass::Eunwol);
+  EXPECT_EQ(d.plusStat.Level, 260);
+  for (const Item& item : d.items) {
+    EXPECT_EQ(item.type, ItemType::NULL_);
+    for (const auto& line : item.upPotential) EXPECT_EQ(line, Potential());
+    for (const auto& line : item.downPotential) EXPECT_EQ(line, Potential());
+  }
+}
+
+TEST(SettingFile, EveryMemberSurvivesTheRoundTrip) {
+  const ItemSettingData full = FullSetting();
+  const std::string text = WriteSettingJson(full);
+  const auto read = ReadSettingJson(text);
+  ASSERT_TRUE(read.data) << read.error;
+  // Writing what was read gives the same bytes: no member is lost, moved or changed.
+  EXPECT_EQ(WriteSettingJson(*read.data), text);
+  EXPECT_EQ(read.data->items[3].basicSTR, -2147483647 - 1);
+  EXPECT_EQ(read.data->items[3].name, full.items[3].name);
+  EXPECT_EQ(read.data->Inventory.size(), 2u);
+  EXPECT_FLOAT_EQ(read.data->plusStat.criDamage, 12.5f);
+}
+
+TEST(SettingFile, CompletedUpgradesAreNeitherWrittenNorRead) {
+  ItemSettingData data = NewSetting();
+  data.items[7] = Item(ItemType::Weapon, "제네시스 투핸드소드");
+  data.items[7].SetCompletedUpgrade(8);
+  const std::string text = WriteSettingJson(data);
+  EXPECT_EQ(text.find("completedUpgrade"), std::string::npos);
+  EXPECT_EQ(text.find("null"), std::string::npos);
+  const auto read = ReadSettingJson(text);
+  ASSERT_TRUE(read.data);
+  EXPECT_EQ(read.data->items[7].GetCompletedUpgrade(), 0);
+}
+
+TEST(SettingFile, MembersFollowTheRecordOrder) {
+  const std::string text = WriteSettingJson(NewSetting());
+  std::size_t last = 0;
+  for (const char* member : {"\"settingName\"", "\"charaacterClassGroup\"", "\"charaacterClass\"", "\"items\"",
+                             "\"type\"", "\"name\"", "\"reqLev\"", "\"amazingSTR\"", "\"spellSTR\"", "\"_starforceMAG\"",
+                             "\"totalUpgrade\"", "\"remainingScissors\"", "\"upPotential\"", "\"potentialOption\"",
+                             "\"potentialValue\"", "\"percentOrPlus\"", "\"soulOption\"", "\"exceptionalOption\"",
+                             "\"weaponType\""}) {
+    const auto at = text.find(member, last);
+    ASSERT_NE(at, std::string::npos) << member;
+    last = at;
+  }
+  EXPECT_LT(text.rfind("\"Inventory\""), text.rfind("\"plusStat\""));
+  EXPECT_LT(text.rfind("\"stats\""), text.rfind("\"criDamage\""));
+}
+
+TEST(SettingFile, MissingMembersKeepTheirDefaults) {
+  const auto read = ReadSettingJson(R"({"settingName": "abc", "items": [], "plusStat": {"Level": 200}})");
+  // An items array must hold all 25 slots.
+  EXPECT_FALSE(read.data);
+
+  const auto sparse = ReadSettingJson(R"({"settingName": "abc", "plusStat": {"Level": 200}, "extra": [1, {"a": 2}]})");
+  ASSERT_TRUE(sparse.data) << sparse.error;
+  EXPECT_EQ(sparse.data->plusStat.Level, 200);
+  EXPECT_FALSE(sparse.data->plusStat.isReboot);
+  EXPECT_EQ(sparse.data->items[0].type, ItemType::NULL_);
+  EXPECT_TRUE(sparse.data->items[0].isStarForce);
+  EXPECT_TRUE(sparse.data->items[0].upPotential[2].has_value());
+  EXPECT_TRUE(sparse.data->Inventory.empty());
+}
+
+TEST(SettingFile, AnItemTypeByteOfAllOnesIsTheEmptySlot) {
+  std::string text = WriteSettingJson(NewSetting());
+  const auto at = text.find("\"type\": -1");
+  text.replace(at, 10, "\"type\": 255");
+  const auto read = ReadSettingJson(text);
+  ASSERT_TRUE(read.data) << read.error;
+  EXPECT_EQ(read.data->items[0].type, ItemType::NULL_);
+}
+
+struct BadText {
+  const char* what;
+  std::string text;
+};
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+  text.replace(text.find(from), from.size(), to);
+  return text;
+}
+
+class UnreadableSetting : public ::testing::TestWithParam<BadText> {};
+
+TEST_P(UnreadableSetting, IsRefusedWithAReason) {
+  const auto read = ReadSettingJson(GetParam().text);
+  EXPECT_FALSE(read.data);
+  EXPECT_FALSE(read.error.empty());
+}
+
+const std::string kGood = WriteSettingJson(NewSetting());
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, UnreadableSetting,
+    ::testing::Values(BadText{"empty", ""}, BadText{"truncated", kGood.substr(0, kGood.size() / 2)},
+                      BadText{"truncated_at_end", kGood.substr(0, kGood.size() - 3)},
+                      BadText{"nul_bytes", std::string(4096, '\0')}, BadText{"not_json", "이것은 JSON이 아닙니다"},
+                      BadText{"array", "[1, 2, 3]"}, BadText{"number", "42"},
+                      BadText{"two_documents", kGood + kGood},
+                      BadText{"name_is_number", Replace(kGood, "\"settingName\": \"abc\"", "\"settingName\": 7")},
+                      BadText{"level_is_text", Replace(kGood, "\"Level\": 260", "\"Level\": \"260\"")},
+                      BadText{"items_is_object", Replace(kGood, "\"items\": [", "\"items\": {\"a\": [")},
+                      BadText{"level_beyond_int", Replace(kGood, "\"Level\": 260", "\"Level\": 4294967296")},
+                      BadText{"level_fraction", Replace(kGood, "\"Level\": 260", "\"Level\": 2.5")},
+                      BadText{"type_not_a_kind", Replace(kGood, "\"type\": -1", "\"type\": 26")},
+                      BadText{"grade_not_a_grade", Replace(kGood, "\"upPotentialGrade\": 0", "\"upPotentialGrade\": 9")},
+                      BadText{"class_not_a_class", Replace(kGood, "\"charaacterClass\": 5006", "\"charaacterClass\": 5009")},
+                      BadText{"set_beyond_sets", Replace(kGood, "\"setName\": 0", "\"setName\": 30")},
+                      BadText{"option_beyond_byte", Replace(kGood, "\"potentialOption\": 0", "\"potentialOption\": 256")},
+                      BadText{"flag_is_number", Replace(kGood, "\"isLucky\": false", "\"isLucky\": 0")},
+                      BadText{"four_lines", Replace(kGood, "\"upPotentialN\": [\n                0,",
+                                                    "\"upPotentialN\": [\n                0, 0,")},
+                      BadText{"cri_damage_beyond_float", Replace(kGood, "\"criDamage\": 0", "\"criDamage\": 1e300")},
+                      BadText{"bad_utf8", Replace(kGood, "\"abc\"", "\"a\xff\xfe\"")}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+}  // namespace
+}  // namespace temset
