@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class QGuiApplication;
+
+namespace temset::qt {
+
+// What every program of the app sets before loading QML: the pinned Controls style and a font with
+// Hangul. Returns the font family used, empty when none with Hangul was found.
+QString SetUpLooks(QGuiApplication& app);
+
+// The app's private data folder.
+QString AppDataFolder();
+
+}  // namespace temset::qt

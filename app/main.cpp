@@ -1,0 +1,28 @@
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include "app_controller.h"
+#include "app_setup.h"
+#include "platform/log.h"
+
+Q_IMPORT_QML_PLUGIN(TemsetPlugin)
+
+int main(int argc, char* argv[]) {
+  QGuiApplication app(argc, argv);
+  QGuiApplication::setApplicationName(QStringLiteral("temset"));
+  QGuiApplication::setOrganizationName(QStringLiteral("temset"));
+  if (temset::qt::SetUpLooks(app).isEmpty()) temset::log::Error("한글 글꼴을 찾지 못했습니다 (fonts-nanum)");
+
+  const QString dataFolder = temset::qt::AppDataFolder();
+  QDir().mkpath(dataFolder);
+  temset::qt::AppController controller(dataFolder);
+  QObject::connect(&controller, &temset::qt::AppController::quitRequested, &app, &QGuiApplication::quit);
+
+  QQmlApplicationEngine engine;
+  QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
+                   Qt::QueuedConnection);
+  engine.load(QUrl(QStringLiteral("qrc:/Temset/Main.qml")));
+  return app.exec();
+}
