@@ -21,6 +21,7 @@ int main(int argc, char* argv[]) {
   QObject::connect(&controller, &temset::qt::AppController::quitRequested, &app, &QGuiApplication::quit);
 
   QQmlApplicationEngine engine;
+  engine.addImportPath(QStringLiteral("qrc:/"));
   QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
                    Qt::QueuedConnection);
   engine.load(QUrl(QStringLiteral("qrc:/Temset/Main.qml")));

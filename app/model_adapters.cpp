@@ -32,7 +32,10 @@ void DropdownModel::choose(int index) {
 }
 
 void FieldModel::type(const QString& text) {
-  if (model_) model_->SetText(ToStd(text));
+  if (model_ == nullptr) return;
+  model_->SetText(ToStd(text));
+  // The core may refuse what was typed and keep its text; the field must show the core's text again.
+  emit changed();
 }
 
 void FieldModel::endEdit() {

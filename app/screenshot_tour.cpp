@@ -63,6 +63,7 @@ int main(int argc, char* argv[]) {
   QTemporaryDir data;
   AppController app(data.path());
   QQmlApplicationEngine engine;
+  engine.addImportPath(QStringLiteral("qrc:/"));
   engine.load(QUrl(QStringLiteral("qrc:/Temset/Main.qml")));
   auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
   if (window == nullptr) return 1;

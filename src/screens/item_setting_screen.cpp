@@ -41,6 +41,22 @@ ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PopUpSink& popUps, std::s
     registry.Add("plusStat_texts/" + std::to_string(i), w.plusStat_texts[i]);
   for (std::size_t i = 0; i < w.itemImages.size(); ++i) registry.Add("itemImages/" + std::to_string(i), w.itemImages[i]);
 
+  AddCaption("listTitle", "템셋팅 목록");
+  AddCaption("newSetting", "새 템셋팅");
+  AddCaption("toMain", "메인으로");
+  AddCaption("emptyList", "저장된 템셋팅이 없습니다.\n새 템셋팅을 만들어 보세요.");
+  AddCaption("createTitle", "새 템셋팅 만들기");
+  AddCaption("classGroup", "직업군");
+  AddCaption("class", "직업");
+  AddCaption("name", "이름");
+  AddCaption("namePlaceholder", "한글, 영문, 숫자만 쓸 수 있습니다");
+  AddCaption("create", "만들기");
+  AddCaption("cancel", "취소");
+  AddCaption("combatPower", "전투력");
+  AddCaption("delete", "삭제");
+  AddCaption("close", "닫기");
+  AddCaption("deleteQuestion", "이 템셋팅을 삭제할까요?");
+  AddCaption("deleteWarning", "삭제한 템셋팅은 되돌릴 수 없습니다.");
   registry.AddAction("TurnOnCreateWindow", [this](int) { ui.TurnOnCreateWindow(); });
   registry.AddAction("TurnOffCreateWindow", [this](int) { ui.TurnOffCreateWindow(); });
   registry.AddAction("CreateNewItemSetting", [this](int) { ui.CreateNewItemSetting(); });

@@ -4,6 +4,13 @@ namespace temset {
 
 MainScreen::MainScreen(ScreenHost& host) : mainMenu(host, mainMenuCanvas, exitBox) {
   credits.SetText("아이템 그림: game-icons.net의 아이콘 (CC BY 3.0)");
+  AddCaption("title", "템셋");
+  AddCaption("subtitle", "캐릭터 장비 세팅 플래너");
+  AddCaption("start", "템셋팅 시작");
+  AddCaption("quit", "종료");
+  AddCaption("quitQuestion", "템셋을 종료하시겠습니까?");
+  AddCaption("quitYes", "종료");
+  AddCaption("quitNo", "취소");
   registry.Add("mainMenuCanvas", *mainMenuCanvas);
   registry.Add("exitBox", *exitBox);
   registry.Add("credits", credits);

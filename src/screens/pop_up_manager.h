@@ -26,7 +26,7 @@ class PopUpManager : public PopUpSink {
   Container& popUps() { return popUps_; }
 
   // The template's colours.
-  Color imageColor{0.08f, 0.09f, 0.12f, 0.88f};
+  Color imageColor{0.20f, 0.24f, 0.33f, 0.96f};
   Color textColor{1, 1, 1, 1};
 
  private:
