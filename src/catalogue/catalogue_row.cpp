@@ -100,7 +100,9 @@ void Assign(Item& item, std::string_view field, std::string_view value, int line
 
 }  // namespace
 
-void ForEachCatalogueRow(std::string_view table, const std::function<void(Item&&)>& add) {
+void ForEachCatalogueRow(std::string_view table,
+                         const std::function<void(Item&&, const std::vector<CatalogueAssignment>&)>& add) {
+  std::vector<CatalogueAssignment> assignments;
   int line = 0;
   while (!table.empty()) {
     const auto eol = table.find('\n');
@@ -138,6 +140,7 @@ void ForEachCatalogueRow(std::string_view table, const std::function<void(Item&&
               upgrades, scissors);
 
     int fixedLines = 0;
+    assignments.clear();
     while (!rest.empty()) {
       const auto tab = rest.find('\t');
       const std::string_view assignment = rest.substr(0, tab);
@@ -146,8 +149,9 @@ void ForEachCatalogueRow(std::string_view table, const std::function<void(Item&&
       const auto eq = assignment.find('=');
       if (eq == std::string_view::npos) Fail(line, "assignment without '=': " + std::string(assignment));
       Assign(item, assignment.substr(0, eq), assignment.substr(eq + 1), line, fixedLines);
+      assignments.push_back({assignment.substr(0, eq), assignment.substr(eq + 1)});
     }
-    add(std::move(item));
+    add(std::move(item), assignments);
   }
 }
 

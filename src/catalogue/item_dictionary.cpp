@@ -26,7 +26,7 @@ ItemDictionary::ItemDictionary()
                    &faceList,    &eyeList,      &shirtList,   &pantsList,  &shoesList,  &earringList,
                    &shoulderList, &glovesList,  &androidList, &emblemList, &badgeList,  &medalList,
                    &subWeaponList, &capeList,   &heartList} {
-  ForEachCatalogueRow(CatalogueTable(), [this](Item&& item) {
+  ForEachCatalogueRow(CatalogueTable(), [this](Item&& item, const std::vector<CatalogueAssignment>&) {
     const int list = ListIndexOfKind(item.type);
     // The table is compiled in and checked by the tests; a row of a kind without a list is a build fault.
     if (list < 0) throw std::logic_error("catalogue row of a kind without a list: " + item.name);

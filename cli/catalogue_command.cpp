@@ -1,0 +1,94 @@
+#include <algorithm>
+#include <cctype>
+
+#include "catalogue/item_dictionary.h"
+#include "cli_commands.h"
+#include "model/enum_names.h"
+#include "model/my_extension.h"
+#include "storage/setting_json.h"
+
+namespace temset::cli {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: temset-cli catalogue --json\n"
+    "       temset-cli catalogue KIND    (KIND: Ring, Pocket, Pendant, Weapon, ... Heart, or 0-20)\n";
+
+std::string Padded(const std::string& text, std::size_t width) {
+  const std::size_t w = DisplayWidth(text);
+  return w >= width ? text : text + std::string(width - w, ' ');
+}
+
+int ListIndex(const std::string& kind) {
+  if (!kind.empty() && std::all_of(kind.begin(), kind.end(), [](unsigned char c) { return std::isdigit(c); })) {
+    const int k = kind.size() <= 2 ? std::stoi(kind) : -1;
+    return k >= 0 && k <= static_cast<int>(ItemType::Heart) ? k : -1;
+  }
+  const auto type = MemberFromName(kItemTypeMembers, kind);
+  if (!type) return -1;
+  const int k = static_cast<int>(*type);
+  return k >= 0 && k <= static_cast<int>(ItemType::Heart) ? k : -1;
+}
+
+void PrintJson(const ItemDictionary& catalogue, std::ostream& out) {
+  out << "[\n";
+  for (std::size_t k = 0; k < catalogue.itemListList.size(); ++k) {
+    const auto& list = *catalogue.itemListList[k];
+    out << "    [";
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      out << (i == 0 ? "\n        " : ",\n        ") << WriteItemJson(list[i], true, 2);
+    }
+    out << (list.empty() ? "]" : "\n    ]") << (k + 1 < catalogue.itemListList.size() ? ",\n" : "\n");
+  }
+  out << "]\n";
+}
+
+void PrintTable(const std::vector<Item>& list, std::ostream& out) {
+  std::size_t nameWidth = DisplayWidth("이름");
+  for (const Item& item : list) nameWidth = std::max(nameWidth, DisplayWidth(item.name));
+  out << Padded("번호", 5) << ' ' << Padded("이름", nameWidth) << ' ' << Padded("레벨", 5) << ' '
+      << Padded("직업군", 16) << ' ' << "세트\n";
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const Item& item = list[i];
+    const std::string set =
+        item.setName == SetName::NULL_ ? "-" : std::string(MyExtension::ToFriendlyString(item.setName));
+    out << Padded(std::to_string(i), 5) << ' ' << Padded(item.name, nameWidth) << ' '
+        << Padded(std::to_string(item.reqLev), 5) << ' '
+        << Padded(std::string(MyExtension::ToFriendlyString(item.reqClassGroup)), 16) << ' ' << set << '\n';
+  }
+}
+
+}  // namespace
+
+int CatalogueCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() != 1) {
+    err << kUsage;
+    return 2;
+  }
+  const ItemDictionary catalogue;
+  if (args[0] == "--json") {
+    PrintJson(catalogue, out);
+    return 0;
+  }
+  const int k = ListIndex(args[0]);
+  if (k < 0) {
+    err << "temset-cli: unknown kind '" << args[0] << "'\n" << kUsage;
+    return 2;
+  }
+  PrintTable(*catalogue.itemListList[static_cast<std::size_t>(k)], out);
+  return 0;
+}
+
+std::size_t DisplayWidth(const std::string& text) {
+  std::size_t width = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    const std::size_t len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
+    // Three-byte sequences from U+1100 on hold the Hangul and CJK ranges, all wide.
+    width += len >= 3 && !(len == 3 && b == 0xE2) ? 2 : 1;
+    i += len;
+  }
+  return width;
+}
+
+}  // namespace temset::cli

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace temset::cli {
+
+// temset-cli's commands with their output streams, so tests run them without a process.
+// Returns the exit status.
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+int CatalogueCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// Columns a text takes in a terminal: Hangul and other wide characters take two.
+std::size_t DisplayWidth(const std::string& text);
+
+}  // namespace temset::cli
