@@ -17,7 +17,7 @@ using G = CharacterClassGroup;
 using C = CharacterClass;
 using Values = std::vector<int>;
 
-struct ItemSpec {
+struct ItemShape {
   T type;
   const char* name;
   int reqLev;
@@ -28,7 +28,7 @@ struct ItemSpec {
   bool isNormalAdditional = false;
 };
 
-Item Make(const ItemSpec& s) {
+Item Make(const ItemShape& s) {
   Item item(s.type, s.name);
   item.reqLev = s.reqLev;
   item.reqClassGroup = s.group;
@@ -39,7 +39,7 @@ Item Make(const ItemSpec& s) {
   return item;
 }
 
-void PrintSpec(const ItemSpec& s, std::ostream* os) {
+void PrintShape(const ItemShape& s, std::ostream* os) {
   *os << ItemTypeName(s.type) << " \"" << s.name << "\" of level " << s.reqLev << ", group "
       << static_cast<int>(s.group) << ", class " << static_cast<int>(s.cls) << ", basicATK " << s.basicATK
       << ", basicMAG " << s.basicMAG << (s.isNormalAdditional ? ", normal grades" : "");
@@ -47,13 +47,13 @@ void PrintSpec(const ItemSpec& s, std::ostream* os) {
 
 struct AttackCase {
   const char* label;
-  ItemSpec item;
+  ItemShape item;
   Values expected;
 };
 
 void PrintTo(const AttackCase& c, std::ostream* os) {
   *os << c.label << ": ";
-  PrintSpec(c.item, os);
+  PrintShape(c.item, os);
 }
 
 class AttackBonus : public ::testing::TestWithParam<AttackCase> {};
@@ -142,14 +142,14 @@ TEST(WeaponATKAdditional, ExtremeInputsStayDefined) {
 
 struct LevelCase {
   const char* label;
-  ItemSpec item;
+  ItemShape item;
   int kind;
   Values expected;
 };
 
 void PrintTo(const LevelCase& c, std::ostream* os) {
   *os << c.label << ": kind " << c.kind << " on ";
-  PrintSpec(c.item, os);
+  PrintShape(c.item, os);
 }
 
 class LevelValues : public ::testing::TestWithParam<LevelCase> {};
