@@ -8,7 +8,7 @@
 namespace temset::qt {
 
 AppController::AppController(const QString& appDataFolder, QObject* parent)
-    : QObject(parent), app_(std::make_unique<TemsetApp>(ToStd(appDataFolder))) {
+    : QObject(parent), app_(std::make_unique<TemsetApp>(ToStd(appDataFolder), resources_)) {
   s_instance = this;
   popUps_ = new EntryListModel(&app_->popUps().popUps(), this);
   app_->onScreenChanging = [this] {

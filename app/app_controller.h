@@ -9,6 +9,7 @@
 
 #include "entry_list_model.h"
 #include "model_adapters.h"
+#include "qt_resources.h"
 #include "screens/temset_app.h"
 
 class QQmlEngine;
@@ -62,6 +63,7 @@ class AppController : public QObject {
   QObject* Adapter(const QString& name);
   void DetachAll();
 
+  QtResources resources_;
   std::unique_ptr<TemsetApp> app_;
   EntryListModel* popUps_ = nullptr;
   QHash<QString, QPointer<QObject>> adapters_;

@@ -11,6 +11,9 @@ namespace temset::cli {
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 int CatalogueCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// One line per item-setting file: its combat power as the app shows it. A file that cannot be read
+// gets a line on `err` and a non-zero status; the others are still computed.
+int PowerCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // Columns a text takes in a terminal: Hangul and other wide characters take two.
 std::size_t DisplayWidth(const std::string& text);

@@ -6,10 +6,13 @@ namespace temset {
 
 std::string SettingFolderOf(const std::string& appDataFolder) { return files::Join(appDataFolder, "ITemSettingFiles"); }
 
-ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PopUpSink& popUps, std::string settingFolder)
+ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PopUpSink& popUps, const Resources& resources,
+                                     std::string settingFolder)
     : fileManager(std::move(settingFolder), settingList, popUps),
+      setOptionManager(itemSettingLogic, LoadSetCardTemplates(resources), setOptionContent_Tr),
       ui(host, fileManager, itemSettingLogic, widgets) {
   fileManager.itemSettingUI = &ui;
+  itemSettingLogic.setOptionManager = &setOptionManager;
   ItemSettingWidgets& w = widgets;
 
   w.classGroupDropdown.AddOptions(ClassGroupOptions());
@@ -23,6 +26,7 @@ ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PopUpSink& popUps, std::s
                       &w.itemSelectInfoPanel, &w.trashCanPanel, &w.setOptionCanvas})
     registry.Add((*panel)->name(), **panel);
   registry.Add("settingList", settingList);
+  registry.Add("setOptionContent_Tr", setOptionContent_Tr);
   registry.Add("itemListTr", w.itemListTr);
   registry.Add("inventoryTr", w.inventoryTr);
   registry.Add("settingNameInSettingCanvas", w.settingNameInSettingCanvas);

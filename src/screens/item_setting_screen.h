@@ -3,6 +3,8 @@
 #include <string>
 
 #include "evaluation/item_setting_logic.h"
+#include "evaluation/set_option_manager.h"
+#include "platform/resources.h"
 #include "screens/item_setting_ui.h"
 #include "screens/screen.h"
 #include "storage/is_file_manager.h"
@@ -13,13 +15,15 @@ namespace temset {
 class ItemSettingScreen : public Screen {
  public:
   // Lists the saved settings of `settingFolder` as the screen loads.
-  ItemSettingScreen(ScreenHost& host, PopUpSink& popUps, std::string settingFolder);
+  ItemSettingScreen(ScreenHost& host, PopUpSink& popUps, const Resources& resources, std::string settingFolder);
   std::string_view name() const override { return kItemSettingScreen; }
 
   ItemSettingWidgets widgets;
   Container settingList;  // the saved settings
   ISFileManager fileManager;
   ItemSettingLogic itemSettingLogic;
+  Container setOptionContent_Tr;  // the set cards
+  SetOptionManager setOptionManager;
   ItemSettingUI ui;
 };
 

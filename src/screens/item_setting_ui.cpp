@@ -144,8 +144,7 @@ void ItemSettingUI::SetPlusStatTexts() {
 
 void ItemSettingUI::ShowCombatPower() {
   log::Debug("전투력 체크!");
-  // The figure itself comes with the combat-power calculation; until then the label stays empty.
-  w_.combatPowerText.SetText("");
+  w_.combatPowerText.SetText(itemSettingLogic.GetCombatPower());
 }
 
 void ItemSettingUI::CreateNewItemSetting() {

@@ -5,7 +5,10 @@
 
 namespace temset {
 
-TemsetApp::TemsetApp(std::string appDataFolder) : appDataFolder_(std::move(appDataFolder)) { Build(kMainScreen); }
+TemsetApp::TemsetApp(std::string appDataFolder, const Resources& resources)
+    : appDataFolder_(std::move(appDataFolder)), resources_(resources) {
+  Build(kMainScreen);
+}
 
 TemsetApp::~TemsetApp() {
   screen_.reset();
@@ -23,7 +26,8 @@ void TemsetApp::Build(std::string_view name) {
   if (screen_ && onScreenChanging) onScreenChanging();
   screen_.reset();
   if (name == kItemSettingScreen)
-    screen_ = std::make_unique<ItemSettingScreen>(*this, *PopUpManager::Instance(), SettingFolderOf(appDataFolder_));
+    screen_ = std::make_unique<ItemSettingScreen>(*this, *PopUpManager::Instance(), resources_,
+                                                  SettingFolderOf(appDataFolder_));
   else
     screen_ = std::make_unique<MainScreen>(*this);
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/resources.h"
 #include "platform/ticker.h"
 #include "screens/back_stack_manager.h"
 #include "screens/pop_up_manager.h"
@@ -18,7 +19,8 @@ namespace temset {
 class TemsetApp : public ScreenHost {
  public:
   // `appDataFolder` is the app's private data folder; the title screen is loaded at once.
-  explicit TemsetApp(std::string appDataFolder);
+  // `resources` are the app's shipped resources and outlive it.
+  TemsetApp(std::string appDataFolder, const Resources& resources);
   ~TemsetApp() override;
 
   // One frame: a pending screen load, the back key, then the timed routines.
@@ -45,6 +47,7 @@ class TemsetApp : public ScreenHost {
   void Build(std::string_view name);
 
   std::string appDataFolder_;
+  const Resources& resources_;
   Ticker ticker_;
   std::unique_ptr<BackStackManager> backStack_;
   std::unique_ptr<PopUpManager> popUps_;

@@ -13,7 +13,8 @@ namespace temset::testing {
 struct AppFixture : ::testing::Test {
   TempFolder temp;
   LogCapture log;
-  TemsetApp app{temp.path()};
+  FolderResources resources{TEMSET_SOURCE_DIR "/resources"};
+  TemsetApp app{temp.path(), resources};
 
   void Frame(float dt = 1.0f / 60) { app.Tick(dt); }
   void Back() {

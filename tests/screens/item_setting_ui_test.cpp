@@ -90,7 +90,7 @@ TEST_F(SettingScreen, OpenAndDeleteASetting) {
   EXPECT_EQ(w().classNameInSettingCanvas.text(), "직업 : 제로");
   EXPECT_EQ(w().level_text.text(), "260");
   EXPECT_EQ(w().criDamage_text.text(), "0");
-  EXPECT_EQ(w().combatPowerText.text(), "");
+  EXPECT_EQ(w().combatPowerText.text(), "무기를 장착하시오.");
   EXPECT_EQ(settingScreen().itemSettingLogic.GetCurPath(), folder() + "/제로셋.json");
   EXPECT_NE(std::find(log.debug.begin(), log.debug.end(), "전투력 체크!"), log.debug.end());
 

@@ -1,0 +1,57 @@
+#include <unistd.h>
+
+#include <climits>
+
+#include "cli_commands.h"
+#include "evaluation/item_setting_logic.h"
+#include "evaluation/set_option_manager.h"
+#include "platform/files.h"
+#include "platform/resources.h"
+#include "storage/setting_json.h"
+
+namespace temset::cli {
+namespace {
+
+constexpr std::size_t kMaxFileBytes = 64u << 20;
+
+// The shipped resources: installed beside the program, else those of the source tree it was built from.
+std::string ResourceFolder() {
+  char self[PATH_MAX] = {};
+  const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n > 0) {
+    std::string exe(self, static_cast<std::size_t>(n));
+    const std::string installed = exe.substr(0, exe.rfind('/')) + "/../share/temset/resources";
+    if (files::Exists(installed + "/" + std::string(kSetCardsPath))) return installed;
+  }
+  return TEMSET_RESOURCE_DIR;
+}
+
+}  // namespace
+
+int PowerCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.empty()) {
+    err << "usage: temset-cli power FILE...\n";
+    return 2;
+  }
+  const FolderResources resources(ResourceFolder());
+  const SetOptionPrefabs cards = LoadSetCardTemplates(resources);
+  int status = 0;
+  for (const std::string& path : args) {
+    const auto text = files::ReadWhole(path, kMaxFileBytes);
+    const SettingReadResult read = text ? ReadSettingJson(*text) : SettingReadResult{std::nullopt, "cannot be read"};
+    if (!read.data) {
+      err << "temset-cli: " << path << ": not an item setting (" << read.error << ")\n";
+      status = 1;
+      continue;
+    }
+    ItemSettingLogic logic;
+    logic.SetItems(*read.data, path);
+    Container cardContainer;
+    SetOptionManager setOptions(logic, cards, cardContainer);
+    logic.setOptionManager = &setOptions;
+    out << logic.GetCombatPower() << '\n';
+  }
+  return status;
+}
+
+}  // namespace temset::cli

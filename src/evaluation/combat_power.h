@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "model/item.h"
+#include "storage/item_setting_data.h"
+
+namespace temset {
+
+class SetOptionManager;
+
+// One computation of the combat power of an item setting, from scratch. The working fields keep the
+// 32-bit meaning of the figures but are held in 64 bits, so a figure that leaves the 32-bit range is
+// reported as an overflow instead of wrapping into a wrong number.
+class CombatPower {
+ public:
+  // `setOptions` rebuilds the set cards from `data`'s equipped items; it may be null (no set effects).
+  CombatPower(const ItemSettingData& data, SetOptionManager* setOptions);
+
+  // The text to show: the figure in Korean units, or the message that explains why there is none.
+  std::string GetCombatPower();
+
+  std::int64_t STR = 4, STR_p = 100, STR_c = 0;
+  std::int64_t DEX = 4, DEX_p = 100, DEX_c = 0;
+  std::int64_t INT = 4, INT_p = 100, INT_c = 0;
+  std::int64_t LUK = 4, LUK_p = 100, LUK_c = 0;
+  std::int64_t MAXHP = 0, MAXHP_p = 100, MAXHP_c = 0;
+  std::int64_t ATK = 0, ATK_p = 100;
+  std::int64_t MAG = 0, MAG_p = 100;
+  std::int64_t DMG = 100;
+  double CRI = 135;
+  double FNL = 1;
+
+ private:
+  void Reset();
+  void CorrectATKMAG(const Item& _item);
+  void AddPotentialOptions(const Item& _item);
+  void InnerAddPotentialOptions(const Potential& _option);
+  void ReBoot();
+  void AddSetOptions();
+  void DividStat();
+  void AddPlusStat();
+  // Empty when a 32-bit product of the figures overflows.
+  std::optional<double> GetFinal_Stat();
+  std::optional<std::int64_t> GetFinal_Atk();
+  bool FitsInInt() const;
+  void LogUnknownClass() const;
+
+  const ItemSettingData& data_;
+  SetOptionManager* setOptions_;
+};
+
+inline constexpr std::string_view kOverflowMessage = "전투력 초과 오류! (추가 스탯 확인)";
+
+}  // namespace temset
