@@ -101,6 +101,12 @@ void ItemSettingUI::TurnOffSelectWindow() {
 }
 
 void ItemSettingUI::TurnOffItemSelectInfo() { Close(w_.itemSelectInfoPanel); }
+
+void ItemSettingUI::TurnOnInventoryItemInfo(int index) {
+  const auto& inventory = itemSettingLogic.GetItemSettingData().Inventory;
+  if (index < 0 || static_cast<std::size_t>(index) >= inventory.size()) return;
+  if (auto* stack = BackStackManager::Instance()) stack->PushAndSetTrue(w_.itemSelectInfoPanel);
+}
 void ItemSettingUI::TurnOffSetOption() { Close(w_.setOptionCanvas); }
 void ItemSettingUI::TurnOnTrashCan() { Open(w_.trashCanPanel); }
 void ItemSettingUI::TurnOffTrashCan() { Close(w_.trashCanPanel); }

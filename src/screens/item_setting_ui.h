@@ -65,7 +65,8 @@ class ItemSettingUI : public ItemSettingUIBase {
   void TurnOnTypeSelect();
   void TurnOffTypeSelect();
   void TurnOffSelectWindow();
-  void TurnOffItemSelectInfo();
+  void TurnOffItemSelectInfo() override;
+  void TurnOnInventoryItemInfo(int index) override;
   void TurnOffSetOption();
   void TurnOnTrashCan();
   void TurnOffTrashCan();

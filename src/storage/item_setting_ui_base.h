@@ -15,6 +15,9 @@ class ItemSettingUIBase {
   virtual void TurnOnItemSetting(ItemSettingData _itemSettingData, const std::string& _path) = 0;
   virtual void SetPlusStatTexts() = 0;
   virtual void ShowCombatPower() = 0;
+  virtual void TurnOffItemSelectInfo() = 0;
+  // Opens the detail panel on inventory item `index`; nothing when there is no such item.
+  virtual void TurnOnInventoryItemInfo(int index) = 0;
 };
 
 // Where pop-up messages go (the app-wide pop-up maker).

@@ -19,6 +19,8 @@ struct ScreenSpy : ItemSettingUIBase {
   void TurnOnItemSetting(ItemSettingData data, const std::string&) override { opened = std::move(data); }
   void SetPlusStatTexts() override {}
   void ShowCombatPower() override { ++combatPowerShown; }
+  void TurnOffItemSelectInfo() override {}
+  void TurnOnInventoryItemInfo(int) override {}
 };
 
 std::string Syllables(int n) {
