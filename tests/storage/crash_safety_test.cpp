@@ -31,8 +31,12 @@ TEST(CrashSafety, AKilledSaveLeavesTheOldOrTheNewFile) {
   const std::string path = temp.File("kill.json");
   ASSERT_TRUE(files::WriteAtomically(path, WriteSettingJson(BigSetting(100))));
 
+  // Kill anywhere within about three saves, however slow this build saves (sanitizers, a busy machine).
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(files::WriteAtomically(path, WriteSettingJson(BigSetting(100))));
+  const auto oneSave = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
   std::mt19937 random(20261223);
-  std::uniform_int_distribution<int> delayMicros(0, 4000);
+  std::uniform_int_distribution<long> delayMicros(0, std::max<long>(4000, 3 * oneSave.count()));
   int lastSeen = 100;
   for (int round = 0; round < 300; ++round) {
     const pid_t child = ::fork();
