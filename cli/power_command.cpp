@@ -44,7 +44,7 @@ int PowerCommand(const std::vector<std::string>& args, std::ostream& out, std::o
       status = 1;
       continue;
     }
-    ItemSettingLogic logic;
+    ItemSettingLogic logic(resources);
     logic.SetItems(*read.data, path);
     Container cardContainer;
     SetOptionManager setOptions(logic, cards, cardContainer);

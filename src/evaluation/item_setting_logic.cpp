@@ -1,9 +1,147 @@
 #include "evaluation/item_setting_logic.h"
 
+#include <cmath>
+
+#include "catalogue/item_pictures.h"
 #include "evaluation/combat_power.h"
+#include "storage/item_setting_ui_base.h"
 
 namespace temset {
+namespace {
+
+constexpr int kSlotPictureSize = 80;
+constexpr int kBrowserPictureSize = 130;
+
+Color Rgba255(float r, float g, float b, float a) { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+
+}  // namespace
+
+ItemSettingLogic::ItemSettingLogic(const Resources& resources)
+    : uiMask(resources.FindSprite(kUiMaskSpritePath).value_or(SpriteInfo{{}, 1, 1})),
+      resources_(resources),
+      noneColor(Rgba255(0, 0, 0, 0)),
+      rareColor(Rgba255(124, 230, 255, 255)),
+      epicColor(Rgba255(162, 9, 248, 255)),
+      uniqueColor(Rgba255(255, 243, 0, 255)),
+      legendaryColor(Rgba255(179, 255, 26, 255)) {}
 
 std::string ItemSettingLogic::GetCombatPower() { return CombatPower(itemSettingData, setOptionManager).GetCombatPower(); }
+
+void ItemSettingLogic::ResizeImage(Image& rT, const SpriteInfo& _sprite, int _WH) {
+  const float w = _sprite.width, h = _sprite.height;
+  const float side = static_cast<float>(_WH);
+  // A picture without a usable size (none shipped, or a broken file) fills the square.
+  if (!(w > 0 && h > 0 && std::isfinite(w) && std::isfinite(h))) {
+    rT.SetSize(side, side);
+    return;
+  }
+  if (w > h)
+    rT.SetSize(side, side / w * h);
+  else
+    rT.SetSize(side / h * w, side);
+}
+
+void ItemSettingLogic::SetColorForPotential(Image& _image, OptionGrade _upPotentialGrade,
+                                            OptionGrade _downPotentialGrade) const {
+  const auto either = [&](OptionGrade g) { return _upPotentialGrade == g || _downPotentialGrade == g; };
+  if (either(OptionGrade::Legendary))
+    _image.SetColor(legendaryColor);
+  else if (either(OptionGrade::Unique))
+    _image.SetColor(uniqueColor);
+  else if (either(OptionGrade::Epic))
+    _image.SetColor(epicColor);
+  else if (either(OptionGrade::Rare))
+    _image.SetColor(rareColor);
+  else
+    _image.SetColor(noneColor);
+}
+
+void ItemSettingLogic::DrawItem(Image& icon, Image& frame, const Item& item) const {
+  const SpriteInfo sprite = ItemSprite(resources_, item);
+  icon.SetSprite(sprite.source);
+  ResizeImage(icon, sprite, kSlotPictureSize);
+  SetColorForPotential(frame, item.upPotentialGrade, item.downPotentialGrade);
+}
+
+void ItemSettingLogic::SetItems(ItemSettingData _itemSettingData, std::array<EquipmentSlot, 25>& _itemImages,
+                                Container& _inventoryTr, const std::string& _path) {
+  SetItems(std::move(_itemSettingData), _path);
+
+  for (std::size_t k = 0; k < _itemImages.size(); ++k) {
+    EquipmentSlot& slot = _itemImages[k];
+    const Item& item = itemSettingData.items[k];
+    if (item.type == ItemType::NULL_) {
+      slot.picture.SetSprite(uiMask.source);
+      SetColorForPotential(slot.frame, OptionGrade::None, OptionGrade::None);
+    } else {
+      DrawItem(slot.picture, slot.frame, item);
+    }
+  }
+
+  // Entries are kept when the inventory shrinks, so each one keeps the tap action of its own position.
+  const std::vector<Item>& inventory = itemSettingData.Inventory;
+  const std::size_t made = _inventoryTr.childCount();
+  for (std::size_t j = made; j < inventory.size(); ++j) {
+    Entry& entry = _inventoryTr.Instantiate(inventoryButtonPrefab);
+    entry.onClick = [ui = itemSettingUI, index = static_cast<int>(j)] {
+      if (ui) ui->TurnOnInventoryItemInfo(index);
+    };
+  }
+  for (std::size_t j = 0; j < _inventoryTr.childCount(); ++j) {
+    Entry& entry = _inventoryTr.GetChild(j);
+    if (j >= inventory.size()) {
+      entry.SetActive(false);
+      continue;
+    }
+    entry.SetActive(true);
+    if (entry.images.size() >= 2) DrawItem(*entry.images[0], *entry.images[1], inventory[j]);
+  }
+}
+
+void ItemSettingLogic::SearchItems(ItemType _itemType, Container& tr, int _cell) {
+  // Only kinds with a list of their own are browsed; anything else (a secondary-weapon kind, a value
+  // from outside the enumeration) browses an empty list.
+  const int k = static_cast<int>(_itemType);
+  const std::vector<Item>* list = k >= 0 && static_cast<std::size_t>(k) < itemDictionary.itemListList.size()
+                                      ? itemDictionary.itemListList[static_cast<std::size_t>(k)]
+                                      : nullptr;
+  const std::size_t n = list ? list->size() : 0;
+
+  for (std::size_t i = 0; i < tr.childCount(); ++i) {
+    Entry& entry = tr.GetChild(i);
+    ItemButtonCTR* button = ItemButtonOf(entry);
+    if (i >= n) {
+      if (button) button->reqClassGroup = CharacterClassGroup::Fail;
+      continue;
+    }
+    const Item& item = (*list)[i];
+    if (button) {
+      button->itemType = _itemType;
+      button->reqClassGroup = item.reqClassGroup;
+      button->reqClass = item.reqClass;
+      button->cell = _cell;
+    }
+    if (!entry.images.empty()) {
+      // The browsed kind's folder, so the whole secondary-weapon list comes from one folder.
+      const SpriteInfo sprite = ItemSprite(resources_, Item(_itemType, item.name));
+      entry.images[0]->SetSprite(sprite.source);
+      ResizeImage(*entry.images[0], sprite, kBrowserPictureSize);
+    }
+    if (entry.labels.size() >= 1) entry.labels[0]->SetText(item.name);
+    if (entry.labels.size() >= 2) entry.labels[1]->SetText(std::to_string(item.reqLev) + "Lv");
+  }
+}
+
+void ItemSettingLogic::DisplayCertainItem(CharacterClassGroup _classGroup, Container& tr) {
+  const bool takesHybrid = _classGroup == CharacterClassGroup::Thief || _classGroup == CharacterClassGroup::Pirate;
+  for (std::size_t i = 0; i < tr.childCount(); ++i) {
+    Entry& entry = tr.GetChild(i);
+    const ItemButtonCTR* button = ItemButtonOf(entry);
+    const CharacterClassGroup g = button ? button->reqClassGroup : CharacterClassGroup::Fail;
+    // An entry that stands for no item stays hidden even if Fail itself is asked for.
+    entry.SetActive(g != CharacterClassGroup::Fail &&
+                    (g == _classGroup || (takesHybrid && g == CharacterClassGroup::Hybrid)));
+  }
+}
 
 }  // namespace temset

@@ -9,10 +9,12 @@ std::string SettingFolderOf(const std::string& appDataFolder) { return files::Jo
 ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PopUpSink& popUps, const Resources& resources,
                                      std::string settingFolder)
     : fileManager(std::move(settingFolder), settingList, popUps),
+      itemSettingLogic(resources),
       setOptionManager(itemSettingLogic, LoadSetCardTemplates(resources), setOptionContent_Tr),
       ui(host, fileManager, itemSettingLogic, widgets) {
   fileManager.itemSettingUI = &ui;
   itemSettingLogic.setOptionManager = &setOptionManager;
+  itemSettingLogic.itemSettingUI = &ui;
   ItemSettingWidgets& w = widgets;
 
   w.classGroupDropdown.AddOptions(ClassGroupOptions());

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "platform/files.h"
+#include "support/shipped_resources.h"
 #include "support/temp_folder.h"
 
 namespace temset {
@@ -42,7 +43,7 @@ struct AdditionalPanel : ::testing::Test {
   testing::PopUpRecorder popUps;
   testing::LogCapture log;
   ISFileManager fileManager{folder, list, popUps};
-  ItemSettingLogic logic;
+  ItemSettingLogic logic{testing::ShippedResources()};
   FakeItemInfo info;
   std::array<Dropdown, kLines> kinds, values;
   Panel explanations[2]{Panel("possible"), Panel("impossible")};
@@ -296,7 +297,7 @@ TEST(AdditionalManagerWiring, NeedsOneValueChooserPerLineAndTwoPanels) {
   Container list;
   testing::PopUpRecorder popUps;
   ISFileManager fileManager(temp.path(), list, popUps);
-  ItemSettingLogic logic;
+  ItemSettingLogic logic{testing::ShippedResources()};
   FakeItemInfo info;
   Dropdown a, b, c;
   Panel p0, p1;

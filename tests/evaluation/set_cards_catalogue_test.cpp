@@ -9,6 +9,7 @@
 #include "evaluation/set_option_object.h"
 #include "evaluation/slots.h"
 #include "model/enum_names.h"
+#include "support/shipped_resources.h"
 #include "support/temp_folder.h"
 
 namespace temset {
@@ -64,7 +65,7 @@ TEST(ShippedSetCards, AGenesisWeaponFillsTheWeaponOfAnotherClassSet) {
       if (item.name == name) return item.DeepCopy();
     throw std::out_of_range(name);
   };
-  ItemSettingLogic logic;
+  ItemSettingLogic logic{testing::ShippedResources()};
   auto& items = logic.GetItemSettingData().items;
   items[7] = find(ItemType::Weapon, "제네시스 대거");
   items[9] = find(ItemType::Helmet, "아케인셰이드 시프햇");

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/shipped_resources.h"
 #include "support/temp_folder.h"
 
 namespace temset {
@@ -105,7 +106,7 @@ class SetOptionManagerTest : public ::testing::Test {
     return shown;
   }
 
-  ItemSettingLogic logic;
+  ItemSettingLogic logic{testing::ShippedResources()};
   Container content;
   SetOptionManager manager{logic, Prefabs(), content};
 };
@@ -294,7 +295,7 @@ TEST_F(SetOptionManagerTest, ASetWithoutACardIsLoggedAndSkipped) {
 }
 
 TEST(SetOptionManager, DestroysItsCardsWithItself) {
-  ItemSettingLogic logic;
+  ItemSettingLogic logic{testing::ShippedResources()};
   Item ring(ItemType::Ring, "실버블라썸 링");
   ring.setName = SetName::BossTrinket;
   logic.GetItemSettingData().items[0] = ring;

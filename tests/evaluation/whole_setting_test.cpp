@@ -13,7 +13,7 @@ namespace {
 struct WholeSetting : ::testing::Test {
   ItemDictionary catalogue;
   FolderResources resources{TEMSET_SOURCE_DIR "/resources"};
-  ItemSettingLogic logic;
+  ItemSettingLogic logic{resources};
   Container cards;
   SetOptionManager setOptions{logic, LoadSetCardTemplates(resources), cards};
 
