@@ -64,6 +64,7 @@ QObject* AppController::dropdown(const QString& name) { return Adapter<DropdownM
 QObject* AppController::field(const QString& name) { return Adapter<FieldModel, InputField>(name); }
 QObject* AppController::toggle(const QString& name) { return Adapter<ToggleModel, Toggle>(name); }
 QObject* AppController::image(const QString& name) { return Adapter<ImageModel, Image>(name); }
+QObject* AppController::scrollBar(const QString& name) { return Adapter<ScrollBarModel, ScrollBar>(name); }
 
 QObject* AppController::list(const QString& name) {
   const QString key = QStringLiteral("list/") + name;

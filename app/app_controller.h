@@ -43,6 +43,7 @@ class AppController : public QObject {
   Q_INVOKABLE QObject* field(const QString& name);
   Q_INVOKABLE QObject* toggle(const QString& name);
   Q_INVOKABLE QObject* image(const QString& name);
+  Q_INVOKABLE QObject* scrollBar(const QString& name);
   Q_INVOKABLE QObject* list(const QString& name);
   // A fixed caption of the loaded screen's layout.
   Q_INVOKABLE QString caption(const QString& name);

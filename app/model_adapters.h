@@ -116,4 +116,17 @@ class ImageModel : public ModelAdapter, Watching<Image> {
   void Detach() override { Unwatch(); }
 };
 
+class ScrollBarModel : public ModelAdapter, Watching<ScrollBar> {
+  Q_OBJECT
+  Q_PROPERTY(qreal value READ value NOTIFY changed)
+ public:
+  ScrollBarModel(ScrollBar* bar, QObject* parent) : ModelAdapter(parent) { Watch(bar, this); }
+  qreal value() const { return model_ ? model_->value() : 1; }
+  // Where the user scrolled to: 1 at the top, 0 at the bottom.
+  Q_INVOKABLE void set(qreal value) {
+    if (model_) model_->SetValue(static_cast<float>(value));
+  }
+  void Detach() override { Unwatch(); }
+};
+
 }  // namespace temset::qt

@@ -11,6 +11,10 @@ TextField {
     text: model ? model.text : ""
     onTextEdited: model.type(text)
     onEditingFinished: if (model) model.endEdit()
+    // Numbers only; the core still refuses what is not one.
+    validator: model && model.numeric ? (model.decimal ? decimalOnly : integerOnly) : null
+    RegularExpressionValidator { id: integerOnly; regularExpression: /-?[0-9]{0,10}/ }
+    RegularExpressionValidator { id: decimalOnly; regularExpression: /-?[0-9]{0,9}([.][0-9]{0,4})?/ }
     inputMethodHints: model && model.numeric ? (model.decimal ? Qt.ImhFormattedNumbersOnly : Qt.ImhDigitsOnly) : Qt.ImhNone
     implicitHeight: 46
     font.pixelSize: Theme.fontBody
