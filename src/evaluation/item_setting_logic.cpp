@@ -25,11 +25,13 @@ ItemSettingLogic::ItemSettingLogic(const Resources& resources)
       uniqueColor(Rgba255(255, 243, 0, 255)),
       legendaryColor(Rgba255(179, 255, 26, 255)) {}
 
-std::string ItemSettingLogic::GetCombatPower() { return CombatPower(itemSettingData, setOptionManager).GetCombatPower(); }
+std::string ItemSettingLogic::GetCombatPower() {
+  return CombatPower(itemSettingData, setOptionManager).GetCombatPower();
+}
 
-void ItemSettingLogic::ResizeImage(Image& rT, const SpriteInfo& _sprite, int _WH) {
+void ItemSettingLogic::ResizeImage(Image& rT, const SpriteInfo& _sprite, int wh) {
   const float w = _sprite.width, h = _sprite.height;
-  const float side = static_cast<float>(_WH);
+  const float side = static_cast<float>(wh);
   // A picture without a usable size (none shipped, or a broken file) fills the square.
   if (!(w > 0 && h > 0 && std::isfinite(w) && std::isfinite(h))) {
     rT.SetSize(side, side);
@@ -67,6 +69,7 @@ void ItemSettingLogic::SetItems(ItemSettingData _itemSettingData, std::array<Equ
                                 Container& _inventoryTr, const std::string& _path) {
   SetItems(std::move(_itemSettingData), _path);
 
+  static_assert(kSlotCount == 25, "one slot image per equipment slot");
   for (std::size_t k = 0; k < _itemImages.size(); ++k) {
     EquipmentSlot& slot = _itemImages[k];
     const Item& item = itemSettingData.items[k];

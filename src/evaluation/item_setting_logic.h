@@ -51,8 +51,8 @@ class ItemSettingLogic {
   void SearchItems(ItemType _itemType, Container& tr, int _cell = -1);
   void DisplayCertainItem(CharacterClassGroup _classGroup, Container& tr);
 
-  // Fits the picture into a `_WH` square, keeping its shape.
-  static void ResizeImage(Image& rT, const SpriteInfo& _sprite, int _WH);
+  // Fits the picture into a `wh` square, keeping its shape.
+  static void ResizeImage(Image& rT, const SpriteInfo& _sprite, int wh);
   // The frame takes the colour of the higher of the two potential grades.
   void SetColorForPotential(Image& _image, OptionGrade _upPotentialGrade, OptionGrade _downPotentialGrade) const;
 
