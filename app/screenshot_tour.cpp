@@ -40,6 +40,44 @@ class Tour {
   void Invoke(const char* action) { app_.invoke(QString::fromUtf8(action)); }
   temset::ItemSettingScreen& Settings() { return dynamic_cast<temset::ItemSettingScreen&>(app_.core().screen()); }
 
+  // Fills every slot of the open setting with catalogue items a warrior wears, as a player would.
+  void EquipWarrior() {
+    auto& screen = Settings();
+    auto& logic = screen.itemSettingLogic;
+    const auto& d = logic.itemDictionary;
+    temset::ItemSettingData& data = logic.GetItemSettingData();
+    auto take = [&](int slot, const std::vector<temset::Item>& list, const char* name) {
+      for (const auto& item : list)
+        if (item.name == name) data.items[static_cast<std::size_t>(slot)] = item.DeepCopy();
+    };
+    auto first = [&](int slot, const std::vector<temset::Item>& list) {
+      for (const auto& item : list)
+        if (item.reqClassGroup == temset::CharacterClassGroup::NULL_ ||
+            item.reqClassGroup == temset::CharacterClassGroup::Warrior) {
+          data.items[static_cast<std::size_t>(slot)] = item.DeepCopy();
+          return;
+        }
+    };
+    for (int slot = 0; slot < 25; ++slot) {
+      const int list = static_cast<int>(temset::ItemSettingLogic::TypeFromIndex(slot));
+      first(slot, *d.itemListList[static_cast<std::size_t>(list)]);
+    }
+    take(7, d.weaponList, "제네시스 투핸드소드");
+    take(0, d.ringList, "실버블라썸 링");
+    take(1, d.ringList, "고귀한 이피아의 반지");
+    take(5, d.pendantList, "혼테일의 목걸이");
+    take(6, d.pendantList, "매커네이터 펜던트");
+    data.items[9].upPotentialGrade = temset::OptionGrade::Legendary;
+    data.items[9].upPotential = {temset::Potential("STR : +12%"), temset::Potential("STR : +9%"),
+                                 temset::Potential("올스탯 : +6%")};
+    data.items[12].upPotentialGrade = temset::OptionGrade::Unique;
+    data.items[0].downPotentialGrade = temset::OptionGrade::Epic;
+    data.items[14].upPotentialGrade = temset::OptionGrade::Rare;
+    data.Inventory = {d.ringList.at(47).DeepCopy(), d.capeList.at(0).DeepCopy(), d.weaponList.at(11).DeepCopy()};
+    screen.fileManager.SaveIs(data, logic.GetCurPath());
+    screen.ui.TurnOnItemSetting(data, logic.GetCurPath());
+  }
+
  private:
   AppController& app_;
   QQuickWindow& window_;
@@ -105,9 +143,24 @@ int main(int argc, char* argv[]) {
   tour.Invoke("TurnOffCreateWindow");
   Settle(2500);
 
-  tour.Settings().settingList.GetChild(0).Click();
+  tour.Settings().settingList.GetChild(1).Click();  // the hero's setting
   tour.Shot("07_open_setting");
   tour.Invoke("TurnOnTrashCan");
   tour.Shot("08_delete_confirmation");
+  tour.Invoke("TurnOffTrashCan");
+
+  tour.EquipWarrior();
+  tour.Shot("09_equipment_window");
+  tour.Invoke("TurnOnSetOption");
+  tour.Shot("10_set_effect_card");
+  tour.Invoke("ShowNext");
+  tour.Shot("11_set_effect_next_card");
+  tour.Invoke("TurnOffSetOption");
+  tour.Invoke("TurnOnTypeSelect");
+  tour.Shot("12_type_select");
+  app.invoke(QStringLiteral("TurnOnSelectWindowWithType"), static_cast<int>(temset::ItemType::Weapon));
+  tour.Shot("13_item_browser");
+  tour.Settings().widgets.itemClassGroupDropdown.SetValue(1);
+  tour.Shot("14_item_browser_warrior");
   return 0;
 }

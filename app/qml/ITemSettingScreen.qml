@@ -137,81 +137,11 @@ Item {
         }
     }
 
-    // The open setting.
-    PanelShown {
-        objectName: "itemSettingCanvas"
-        panelName: "itemSettingCanvas"
-
-        Rectangle { anchors.fill: parent; color: Theme.background }
-        ColumnLayout {
-            anchors.fill: parent
-            spacing: 0
-            Rectangle {
-                Layout.fillWidth: true
-                Layout.preferredHeight: 112
-                color: Theme.surface
-                ColumnLayout {
-                    anchors.fill: parent
-                    anchors.margins: Theme.pad
-                    spacing: 4
-                    RowLayout {
-                        Layout.fillWidth: true
-                        AppButton {
-                            text: App.caption("close"); handler: "TurnOffItemSetting"
-                            implicitHeight: 40; Layout.preferredWidth: 80
-                        }
-                        Text {
-                            objectName: "settingHeading"
-                            text: App.label("settingNameInSettingCanvas").text
-                            color: Theme.text
-                            font.pixelSize: Theme.fontTitle
-                            font.bold: true
-                            elide: Text.ElideRight
-                            horizontalAlignment: Text.AlignHCenter
-                            Layout.fillWidth: true
-                        }
-                        AppButton {
-                            objectName: "deleteButton"
-                            text: App.caption("delete"); handler: "TurnOnTrashCan"; destructive: true
-                            implicitHeight: 40; Layout.preferredWidth: 80
-                        }
-                    }
-                    Text {
-                        objectName: "classHeading"
-                        text: App.label("classNameInSettingCanvas").text
-                        color: Theme.accent
-                        font.pixelSize: Theme.fontBody
-                        Layout.alignment: Qt.AlignHCenter
-                    }
-                }
-            }
-            Rectangle {
-                Layout.fillWidth: true
-                Layout.margins: Theme.pad
-                Layout.preferredHeight: 64
-                radius: Theme.radius
-                color: Theme.surface
-                border.color: Theme.line
-                RowLayout {
-                    anchors.fill: parent
-                    anchors.leftMargin: Theme.pad
-                    anchors.rightMargin: Theme.pad
-                    Text { text: App.caption("combatPower"); color: Theme.textDim; font.pixelSize: Theme.fontBody }
-                    Text {
-                        objectName: "combatPower"
-                        text: App.label("combatPowerText").text
-                        color: Theme.accent
-                        font.pixelSize: Theme.fontTitle
-                        font.bold: true
-                        horizontalAlignment: Text.AlignRight
-                        elide: Text.ElideLeft
-                        Layout.fillWidth: true
-                    }
-                }
-            }
-            Item { Layout.fillHeight: true }
-        }
-    }
+    // The open setting and the panels opened from it, each above the one it was opened from.
+    SettingPanel { objectName: "itemSettingCanvas" }
+    SetEffectScreen { objectName: "setOptionCanvas" }
+    TypeSelectPanel {}
+    ItemBrowser { objectName: "itemSelectCanvas" }
 
     // The delete confirmation.
     ModalCard {

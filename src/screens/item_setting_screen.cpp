@@ -1,8 +1,18 @@
 #include "screens/item_setting_screen.h"
 
+#include "model/my_extension.h"
 #include "platform/files.h"
 
 namespace temset {
+namespace {
+
+// The extra-stat fields in the order of PlusStat.stats.
+constexpr std::array<std::string_view, 15> kPlusStatCaptions{
+    "STR",     "STR (% 미적용)",     "DEX",        "DEX (% 미적용)", "INT",    "INT (% 미적용)",
+    "LUK",     "LUK (% 미적용)",     "최대 HP",    "최대 HP (% 미적용)", "최대 HP %", "공격력",
+    "마력",    "데미지 %",           "보스 데미지 %"};
+
+}  // namespace
 
 std::string SettingFolderOf(const std::string& appDataFolder) { return files::Join(appDataFolder, "ITemSettingFiles"); }
 
@@ -11,7 +21,7 @@ ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PopUpSink& popUps, const 
     : fileManager(std::move(settingFolder), settingList, popUps),
       itemSettingLogic(resources),
       setOptionManager(itemSettingLogic, LoadSetCardTemplates(resources), setOptionContent_Tr),
-      ui(host, fileManager, itemSettingLogic, widgets) {
+      ui(host, fileManager, itemSettingLogic, setOptionManager, widgets) {
   fileManager.itemSettingUI = &ui;
   itemSettingLogic.setOptionManager = &setOptionManager;
   itemSettingLogic.itemSettingUI = &ui;
@@ -45,7 +55,27 @@ ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PopUpSink& popUps, const 
   registry.Add("criDamage_text", w.criDamage_text);
   for (std::size_t i = 0; i < w.plusStat_texts.size(); ++i)
     registry.Add("plusStat_texts/" + std::to_string(i), w.plusStat_texts[i]);
-  for (std::size_t i = 0; i < w.itemImages.size(); ++i) registry.Add("itemImages/" + std::to_string(i), w.itemImages[i]);
+  for (std::size_t i = 0; i < w.itemImages.size(); ++i) {
+    registry.Add("itemImages/" + std::to_string(i), w.itemImages[i].picture);
+    registry.Add("itemFrames/" + std::to_string(i), w.itemImages[i].frame);
+    AddCaption("slot/" + std::to_string(i),
+               std::string(MyExtension::ToFriendlyString(ItemSettingLogic::TypeFromIndex(static_cast<int>(i)))));
+  }
+  for (int k = 0; k <= static_cast<int>(ItemType::Heart); ++k)
+    AddCaption("kind/" + std::to_string(k), std::string(MyExtension::ToFriendlyString(static_cast<ItemType>(k))));
+  for (std::size_t i = 0; i < kPlusStatCaptions.size(); ++i)
+    AddCaption("plusStat/" + std::to_string(i), std::string(kPlusStatCaptions[i]));
+
+  // The browser holds an entry for every item of the longest list; entry k stands for item k.
+  std::size_t longest = 0;
+  for (const auto* list : itemSettingLogic.itemDictionary.itemListList) longest = std::max(longest, list->size());
+  MakeBrowserEntries(w.itemListTr, longest);
+  for (std::size_t k = 0; k < w.itemListTr.childCount(); ++k) {
+    Entry& entry = w.itemListTr.GetChild(k);
+    entry.onClick = [this, &entry] { ui.TurnOnItemSelectInfo(entry); };
+  }
+  w.itemClassGroupDropdown.onValueChanged = [this](Dropdown& d) { ui.OnItemClassChanged(d); };
+  w.level_text.onEndEdit = [this](InputField& f) { ui.OnLevelFieldEndEdit(f); };
 
   AddCaption("listTitle", "템셋팅 목록");
   AddCaption("newSetting", "새 템셋팅");
@@ -63,6 +93,30 @@ ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PopUpSink& popUps, const 
   AddCaption("close", "닫기");
   AddCaption("deleteQuestion", "이 템셋팅을 삭제할까요?");
   AddCaption("deleteWarning", "삭제한 템셋팅은 되돌릴 수 없습니다.");
+  AddCaption("setEffects", "세트 효과");
+  AddCaption("noSetItems", "착용한 세트 아이템이 없습니다.");
+  AddCaption("previous", "이전");
+  AddCaption("next", "다음");
+  AddCaption("addItem", "아이템 추가");
+  AddCaption("typeSelectTitle", "아이템 종류");
+  AddCaption("inventory", "인벤토리");
+  AddCaption("inventoryHint", "추가한 아이템과 해제한 아이템이 여기에 모입니다.");
+  AddCaption("plusStatsTitle", "레벨 및 추가 스탯");
+  AddCaption("level", "레벨");
+  AddCaption("reboot", "리부트");
+  AddCaption("criDamage", "크리티컬 데미지 %");
+  AddCaption("applyPlusStats", "적용");
+  registry.AddAction("ClickEquipmentWindowBtn", [this](int idx) { ui.ClickEquipmentWindowBtn(idx); });
+  registry.AddAction("TurnOnTypeSelect", [this](int) { ui.TurnOnTypeSelect(); });
+  registry.AddAction("TurnOffTypeSelect", [this](int) { ui.TurnOffTypeSelect(); });
+  registry.AddAction("TurnOnSelectWindowWithType", [this](int type) { ui.TurnOnSelectWindowWithType(type); });
+  registry.AddAction("TurnOffSelectWindow", [this](int) { ui.TurnOffSelectWindow(); });
+  registry.AddAction("TurnOnSetOption", [this](int) { ui.TurnOnSetOption(); });
+  registry.AddAction("TurnOffSetOption", [this](int) { ui.TurnOffSetOption(); });
+  registry.AddAction("ShowNext", [this](int) { setOptionManager.ShowNext(); });
+  registry.AddAction("ShowPre", [this](int) { setOptionManager.ShowPre(); });
+  registry.AddAction("SetPlusStats", [this](int) { ui.SetPlusStats(); });
+  registry.AddAction("TurnOnInventoryItemInfo", [this](int index) { ui.TurnOnInventoryItemInfo(index); });
   registry.AddAction("TurnOnCreateWindow", [this](int) { ui.TurnOnCreateWindow(); });
   registry.AddAction("TurnOffCreateWindow", [this](int) { ui.TurnOffCreateWindow(); });
   registry.AddAction("CreateNewItemSetting", [this](int) { ui.CreateNewItemSetting(); });

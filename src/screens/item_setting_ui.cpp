@@ -1,6 +1,8 @@
 #include "screens/item_setting_ui.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "model/enum_names.h"
 #include "model/my_extension.h"
@@ -26,7 +28,28 @@ std::string FloatText(float value) {
   return ec == std::errc() ? std::string(buf, end) : "0";
 }
 
+constexpr std::string_view kNotANumberMessage = "숫자만 입력할 수 있습니다.";
+
+// Critical damage: empty is 0, else a decimal number a float holds.
+std::optional<float> ParseDecimalNumber(const std::string& text) {
+  if (text.empty()) return 0.0f;
+  float value = 0;
+  const char* end = text.data() + text.size();
+  auto [stop, ec] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+  if (ec != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
 }  // namespace
+
+std::optional<int> ParseWholeNumber(std::string_view text) {
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  int value = 0;
+  const char* end = text.data() + text.size();
+  auto [stop, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || stop != end) return std::nullopt;
+  return value;
+}
 
 std::string FilterSettingName(std::string_view text) {
   std::string kept;
@@ -66,8 +89,12 @@ std::vector<std::string> ClassOptionsOfGroup(int group) {
 }
 
 ItemSettingUI::ItemSettingUI(ScreenHost& host, ISFileManager& fileManager, ItemSettingLogic& itemSettingLogic,
-                             ItemSettingWidgets& widgets)
-    : fileManager(fileManager), itemSettingLogic(itemSettingLogic), host_(host), w_(widgets) {}
+                             SetOptionManager& setOptionManager, ItemSettingWidgets& widgets)
+    : fileManager(fileManager),
+      itemSettingLogic(itemSettingLogic),
+      setOptionManager(setOptionManager),
+      host_(host),
+      w_(widgets) {}
 
 void ItemSettingUI::Open(const std::shared_ptr<Panel>& panel) {
   if (panel->shown()) return;
@@ -88,12 +115,44 @@ void ItemSettingUI::TurnOffCreateWindow() { Close(w_.createCanvas); }
 
 void ItemSettingUI::TurnOnItemSetting(ItemSettingData _itemSettingData, const std::string& _path) {
   Open(w_.itemSettingCanvas);
-  itemSettingLogic.SetItems(std::move(_itemSettingData), _path);
+  itemSettingLogic.SetItems(std::move(_itemSettingData), w_.itemImages, w_.inventoryTr, _path);
 }
 
 void ItemSettingUI::TurnOffItemSetting() { Close(w_.itemSettingCanvas); }
 void ItemSettingUI::TurnOnTypeSelect() { Open(w_.typeSelectCanvas); }
 void ItemSettingUI::TurnOffTypeSelect() { Close(w_.typeSelectCanvas); }
+
+void ItemSettingUI::TurnOnSelectWindowWithType(int _type) {
+  if (_type < 0 || _type > static_cast<int>(ItemType::Heart)) return;
+  w_.itemClassGroupDropdown.SetValue(0);
+  itemSettingLogic.SearchItems(static_cast<ItemType>(_type), w_.itemListTr);
+  itemSettingLogic.DisplayCertainItem(static_cast<CharacterClassGroup>(w_.itemClassGroupDropdown.value()),
+                                      w_.itemListTr);
+  if (auto* stack = BackStackManager::Instance()) stack->PushAndSetTrue(w_.itemSelectCanvas);
+}
+
+void ItemSettingUI::ClickEquipmentWindowBtn(int idx) {
+  if (idx < 0 || static_cast<std::size_t>(idx) >= kSlotCount) return;
+  const Item& item = itemSettingLogic.GetItemSettingData().items[static_cast<std::size_t>(idx)];
+  auto* stack = BackStackManager::Instance();
+  if (item.type == ItemType::NULL_) {
+    w_.itemClassGroupDropdown.SetValue(0);
+    itemSettingLogic.SearchItems(ItemSettingLogic::TypeFromIndex(idx), w_.itemListTr, idx);
+    itemSettingLogic.DisplayCertainItem(CharacterClassGroup::NULL_, w_.itemListTr);
+    if (stack) stack->PushAndSetTrue(w_.itemSelectCanvas);
+    return;
+  }
+  if (stack) stack->PushAndSetTrue(w_.itemSelectInfoPanel);
+  if (openItemInfo) openItemInfo(item.type, idx, true, false, -1);
+}
+
+void ItemSettingUI::TurnOnItemSelectInfo(Entry& browserEntry) {
+  const ItemButtonCTR* button = ItemButtonOf(browserEntry);
+  const int position = w_.itemListTr.IndexOf(&browserEntry);
+  if (button == nullptr || position < 0 || button->reqClassGroup == CharacterClassGroup::Fail) return;
+  if (auto* stack = BackStackManager::Instance()) stack->PushAndSetTrue(w_.itemSelectInfoPanel);
+  if (openItemInfo) openItemInfo(button->itemType, position, false, false, button->cell);
+}
 
 void ItemSettingUI::TurnOffSelectWindow() {
   w_.itemSelectScrollbar.SetValue(1);
@@ -106,7 +165,14 @@ void ItemSettingUI::TurnOnInventoryItemInfo(int index) {
   const auto& inventory = itemSettingLogic.GetItemSettingData().Inventory;
   if (index < 0 || static_cast<std::size_t>(index) >= inventory.size()) return;
   if (auto* stack = BackStackManager::Instance()) stack->PushAndSetTrue(w_.itemSelectInfoPanel);
+  if (openItemInfo) openItemInfo(inventory[static_cast<std::size_t>(index)].type, index, true, true, -1);
 }
+void ItemSettingUI::TurnOnSetOption() {
+  if (w_.setOptionCanvas->shown()) return;
+  Open(w_.setOptionCanvas);
+  setOptionManager.UIReset();
+}
+
 void ItemSettingUI::TurnOffSetOption() { Close(w_.setOptionCanvas); }
 void ItemSettingUI::TurnOnTrashCan() { Open(w_.trashCanPanel); }
 void ItemSettingUI::TurnOffTrashCan() { Close(w_.trashCanPanel); }
@@ -132,6 +198,48 @@ void ItemSettingUI::OnNameFieldChanged(InputField& inputField) {
   inputField.SetText(FilterSettingName(inputField.text()));
   // The field's label shows a zero-width space while the field is empty.
   w_.settingName.SetText(inputField.text().empty() ? std::string(kZeroWidthSpace) : inputField.text());
+}
+
+void ItemSettingUI::OnItemClassChanged(Dropdown& dropdown) {
+  itemSettingLogic.DisplayCertainItem(static_cast<CharacterClassGroup>(dropdown.value()), w_.itemListTr);
+  w_.itemSelectScrollbar.SetValue(1);
+}
+
+void ItemSettingUI::OnLevelFieldEndEdit(InputField& inputField) {
+  if (inputField.text().empty()) return;
+  const auto level = ParseWholeNumber(inputField.text());
+  if (!level) {
+    PopUp(kNotANumberMessage);
+    inputField.SetTextWithoutNotify(std::to_string(itemSettingLogic.GetItemSettingData().plusStat.Level));
+    return;
+  }
+  inputField.SetTextWithoutNotify(std::to_string(std::clamp(*level, 100, 300)));
+}
+
+void ItemSettingUI::SetPlusStats() {
+  // Every field is read first: one that is not a number changes nothing at all.
+  const auto read = [](const InputField& field, int empty) -> std::optional<int> {
+    return field.text().empty() ? std::optional<int>(empty) : ParseWholeNumber(field.text());
+  };
+  const auto level = read(w_.level_text, 260);
+  std::array<int, 15> stats{};
+  bool numbers = level.has_value();
+  for (std::size_t i = 0; i < stats.size() && numbers; ++i) {
+    const auto v = read(w_.plusStat_texts[i], 0);
+    numbers = v.has_value();
+    stats[i] = v.value_or(0);
+  }
+  const auto criDamage = ParseDecimalNumber(w_.criDamage_text.text());
+  if (!numbers || !criDamage) {
+    PopUp(kNotANumberMessage);
+    return;
+  }
+  ItemSettingData& data = itemSettingLogic.GetItemSettingData();
+  data.plusStat.isReboot = w_.rebootToggle.isOn();
+  data.plusStat.Level = *level;
+  data.plusStat.stats = stats;
+  data.plusStat.criDamage = *criDamage;
+  if (fileManager.SaveIs(data, itemSettingLogic.GetCurPath())) PopUp("레벨 및 추가 스탯이 적용되었습니다.");
 }
 
 void ItemSettingUI::SetSettingName(const std::string& _settingName, const std::string& _settingClass) {

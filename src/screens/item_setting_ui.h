@@ -1,11 +1,15 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "evaluation/equipment_slot.h"
 #include "evaluation/item_setting_logic.h"
+#include "evaluation/set_option_manager.h"
 #include "platform/widgets.h"
 #include "screens/screen_host.h"
 #include "storage/is_file_manager.h"
@@ -31,7 +35,7 @@ struct ItemSettingWidgets {
   Dropdown classDropdown;
   Dropdown itemClassGroupDropdown;
   ScrollBar itemSelectScrollbar;
-  std::array<Image, 25> itemImages;
+  std::array<EquipmentSlot, 25> itemImages;
   Container inventoryTr;
   Label combatPowerText;
   Toggle rebootToggle;
@@ -53,10 +57,11 @@ struct ItemSettingWidgets {
 class ItemSettingUI : public ItemSettingUIBase {
  public:
   ItemSettingUI(ScreenHost& host, ISFileManager& fileManager, ItemSettingLogic& itemSettingLogic,
-                ItemSettingWidgets& widgets);
+                SetOptionManager& setOptionManager, ItemSettingWidgets& widgets);
 
   ISFileManager& fileManager;
   ItemSettingLogic& itemSettingLogic;
+  SetOptionManager& setOptionManager;
 
   void TurnOnCreateWindow();
   void TurnOffCreateWindow();
@@ -64,16 +69,24 @@ class ItemSettingUI : public ItemSettingUIBase {
   void TurnOffItemSetting();
   void TurnOnTypeSelect();
   void TurnOffTypeSelect();
+  void TurnOnSelectWindowWithType(int _type);
   void TurnOffSelectWindow();
   void TurnOffItemSelectInfo() override;
   void TurnOnInventoryItemInfo(int index) override;
+  void TurnOnSetOption();
   void TurnOffSetOption();
   void TurnOnTrashCan();
   void TurnOffTrashCan();
   void DeleteCurSetting();
   void GoToMainMenu();
 
+  void ClickEquipmentWindowBtn(int idx);
+  // A browser entry tapped: the detail panel on the catalogue item the entry stands for.
+  void TurnOnItemSelectInfo(Entry& browserEntry);
   void OnClassGroupValueChanged(Dropdown& dropdown);
+  void OnItemClassChanged(Dropdown& dropdown);
+  void OnLevelFieldEndEdit(InputField& inputField);
+  void SetPlusStats();
   void OnNameFieldChanged(InputField& inputField);
   void SetSettingName(const std::string& _settingName, const std::string& _settingClass) override;
   void SetPlusStatTexts() override;
@@ -81,6 +94,10 @@ class ItemSettingUI : public ItemSettingUIBase {
   void CreateNewItemSetting();
 
   const std::vector<std::string>& classOptionList() const { return classOptionList_; }
+
+  // Fills the detail panel for an item: its type, index in its source, mine, in the inventory, the slot to
+  // fill. Set by the screen, which owns the panel.
+  std::function<void(ItemType, int, bool, bool, int)> openItemInfo;
 
  private:
   void Open(const std::shared_ptr<Panel>& panel);
@@ -91,6 +108,9 @@ class ItemSettingUI : public ItemSettingUIBase {
   ItemSettingWidgets& w_;
   std::vector<std::string> classOptionList_;
 };
+
+// A whole decimal number of the int range (an optional sign, digits, nothing else).
+std::optional<int> ParseWholeNumber(std::string_view text);
 
 // The characters a setting name may hold: ASCII letters and digits, Hangul syllables and jamo.
 std::string FilterSettingName(std::string_view text);

@@ -1,0 +1,37 @@
+import QtQuick
+import Temset
+
+// One slot of the equipment window: the item's picture fitted as the core sized it, its potential frame.
+Rectangle {
+    id: slotItem
+    property int slot: 0
+    property real unit: width / 90  // the core fits pictures into 80 units
+    readonly property QtObject picture: App.image("itemImages/" + slot)
+    readonly property QtObject frame: App.image("itemFrames/" + slot)
+
+    objectName: "slot" + slot
+    radius: 10
+    color: Theme.surfaceRaised
+    border.width: frame && frame.color.a > 0 ? 3 : 1
+    border.color: frame && frame.color.a > 0 ? frame.color : Theme.line
+
+    Image {
+        anchors.centerIn: parent
+        width: picture ? picture.width * slotItem.unit : 0
+        height: picture ? picture.height * slotItem.unit : 0
+        source: picture ? picture.sprite : ""
+        sourceSize.width: 128
+        sourceSize.height: 128
+        smooth: true
+    }
+    Text {
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 2
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: App.caption("slot/" + slotItem.slot)
+        color: Theme.textDim
+        font.pixelSize: 10
+        visible: picture ? picture.sprite.indexOf("uiMask") >= 0 : true
+    }
+    MouseArea { anchors.fill: parent; onClicked: App.invoke("ClickEquipmentWindowBtn", slotItem.slot) }
+}

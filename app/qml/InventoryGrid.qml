@@ -1,0 +1,42 @@
+import QtQuick
+import Temset
+
+// The spare items of the setting; a tap opens the item.
+Item {
+    id: grid
+    property real cell: Math.floor((width - 4 * 8) / 5)
+    readonly property QtObject entries: App.list("inventoryTr")
+    implicitHeight: flow.implicitHeight
+
+    Flow {
+        id: flow
+        width: parent.width
+        spacing: 8
+        Repeater {
+            model: grid.entries
+            delegate: Rectangle {
+                required property int index
+                required property var sprites
+                required property var imageColors
+                required property bool shown
+                objectName: "inventoryEntry" + index
+                visible: shown
+                width: grid.cell
+                height: grid.cell
+                radius: 10
+                color: Theme.surfaceRaised
+                border.width: Qt.color(imageColors[1]).a > 0 ? 3 : 1
+                border.color: Qt.color(imageColors[1]).a > 0 ? imageColors[1] : Theme.line
+                Image {
+                    anchors.fill: parent
+                    anchors.margins: 8
+                    source: sprites[0]
+                    sourceSize.width: 128
+                    sourceSize.height: 128
+                    fillMode: Image.PreserveAspectFit
+                }
+                MouseArea { anchors.fill: parent; onClicked: grid.entries.click(index) }
+            }
+        }
+    }
+}
