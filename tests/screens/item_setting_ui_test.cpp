@@ -117,3 +117,122 @@ TEST_F(SettingScreen, ListsTheSavedSettingsWhenItLoads) {
 
 }  // namespace
 }  // namespace temset
+
+namespace temset {
+namespace {
+
+struct OpenSetting : testing::AppFixture {
+  void SetUp() override {
+    OpenItemSettingScreen();
+    auto& w = settingScreen().widgets;
+    Invoke("TurnOnCreateWindow");
+    w.classGroupDropdown.SetValue(1);
+    w.classDropdown.SetValue(1);
+    w.settingNameField.SetText("히어로");
+    Invoke("CreateNewItemSetting");
+    settingScreen().settingList.GetChild(0).Click();
+  }
+  ItemSettingWidgets& w() { return settingScreen().widgets; }
+  ItemSettingData& data() { return settingScreen().itemSettingLogic.GetItemSettingData(); }
+  std::size_t ShownBrowserEntries() {
+    std::size_t shown = 0;
+    for (std::size_t i = 0; i < w().itemListTr.childCount(); ++i) shown += w().itemListTr.GetChild(i).shown();
+    return shown;
+  }
+};
+
+TEST_F(OpenSetting, TappingAnEmptyRingSlotBrowsesRingsForThatSlot) {
+  w().itemClassGroupDropdown.SetValue(3);
+  Invoke("ClickEquipmentWindowBtn", 2);
+  EXPECT_TRUE(w().itemSelectCanvas->shown());
+  EXPECT_EQ(w().itemClassGroupDropdown.value(), 0);
+  const auto* first = ItemButtonOf(w().itemListTr.GetChild(0));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->itemType, ItemType::Ring);
+  EXPECT_EQ(first->cell, 2);
+  EXPECT_GT(ShownBrowserEntries(), 0u);
+  // Entries past the ring list stand for nothing and never show.
+  const auto* past = ItemButtonOf(w().itemListTr.GetChild(100));
+  EXPECT_EQ(past->reqClassGroup, CharacterClassGroup::Fail);
+  w().itemListTr.GetChild(100).Click();
+  EXPECT_FALSE(w().itemSelectInfoPanel->shown());
+  Invoke("ClickEquipmentWindowBtn", 25);  // no such slot
+  Back();
+  EXPECT_FALSE(w().itemSelectCanvas->shown());
+}
+
+TEST_F(OpenSetting, TheBrowserFilterShowsOneClassGroup) {
+  Invoke("TurnOnSelectWindowWithType", static_cast<int>(ItemType::Weapon));
+  EXPECT_EQ(ShownBrowserEntries(), 0u);  // every weapon belongs to a class group
+  w().itemClassGroupDropdown.SetValue(1);
+  const std::size_t warrior = ShownBrowserEntries();
+  EXPECT_GT(warrior, 20u);
+  for (std::size_t i = 0; i < w().itemListTr.childCount(); ++i) {
+    if (!w().itemListTr.GetChild(i).shown()) continue;
+    EXPECT_EQ(ItemButtonOf(w().itemListTr.GetChild(i))->reqClassGroup, CharacterClassGroup::Warrior);
+  }
+  Invoke("TurnOnSelectWindowWithType", 99);  // not a kind: nothing opens twice
+  EXPECT_EQ(app.backStack().OpenPanels().size(), 2u);
+}
+
+TEST_F(OpenSetting, LevelFieldIsClampedAndNumbersOnly) {
+  for (const auto& [typed, shown] : std::vector<std::pair<std::string, std::string>>{
+           {"99", "100"}, {"301", "300"}, {"250", "250"}, {"-5", "100"}, {"+200", "200"}}) {
+    w().level_text.SetText(typed);
+    w().level_text.EndEdit();
+    EXPECT_EQ(w().level_text.text(), shown) << typed;
+  }
+  w().level_text.SetText("이백");
+  w().level_text.EndEdit();
+  EXPECT_EQ(w().level_text.text(), "260");
+  EXPECT_EQ(PopUpTexts().back(), "숫자만 입력할 수 있습니다.");
+}
+
+TEST_F(OpenSetting, ExtraStatsAreAppliedTogetherOrNotAtAll) {
+  w().level_text.SetText("");
+  w().plusStat_texts[0].SetText("1000");
+  w().plusStat_texts[13].SetText("");
+  w().criDamage_text.SetText("12.5");
+  w().rebootToggle.SetIsOn(true);
+  Invoke("SetPlusStats");
+  EXPECT_EQ(data().plusStat.Level, 260);
+  EXPECT_EQ(data().plusStat.stats[0], 1000);
+  EXPECT_EQ(data().plusStat.stats[13], 0);
+  EXPECT_FLOAT_EQ(data().plusStat.criDamage, 12.5f);
+  EXPECT_TRUE(data().plusStat.isReboot);
+  EXPECT_EQ(PopUpTexts().back(), "레벨 및 추가 스탯이 적용되었습니다.");
+  const auto reread = settingScreen().fileManager.GetItemSettingData(settingScreen().itemSettingLogic.GetCurPath());
+  EXPECT_EQ(reread->plusStat.stats[0], 1000);
+
+  for (const char* bad : {"12a", "99999999999", "1.5", "--3"}) {
+    w().plusStat_texts[5].SetText(bad);
+    w().plusStat_texts[0].SetText("7");
+    Invoke("SetPlusStats");
+    EXPECT_EQ(data().plusStat.stats[0], 1000) << bad;
+    EXPECT_EQ(PopUpTexts().back(), "숫자만 입력할 수 있습니다.") << bad;
+  }
+  w().plusStat_texts[5].SetText("");
+  w().criDamage_text.SetText("1e40");
+  Invoke("SetPlusStats");
+  EXPECT_EQ(data().plusStat.stats[0], 1000);
+}
+
+TEST_F(OpenSetting, InventoryTapsBeyondTheInventoryDoNothing) {
+  Invoke("TurnOnInventoryItemInfo", 0);
+  Invoke("TurnOnInventoryItemInfo", -1);
+  EXPECT_FALSE(w().itemSelectInfoPanel->shown());
+}
+
+TEST_F(OpenSetting, SetEffectScreenOpensOnce) {
+  Invoke("TurnOnSetOption");
+  Invoke("TurnOnSetOption");
+  EXPECT_TRUE(w().setOptionCanvas->shown());
+  EXPECT_EQ(app.backStack().OpenPanels().size(), 2u);  // the setting and the set effects
+  Invoke("ShowNext");  // no card: nothing happens
+  Back();
+  EXPECT_FALSE(w().setOptionCanvas->shown());
+  EXPECT_TRUE(w().itemSettingCanvas->shown());
+}
+
+}  // namespace
+}  // namespace temset
