@@ -71,6 +71,13 @@ std::vector<std::string> ListFiles(const std::string& folder) {
     const std::string_view name(e->d_name);
     if (name == "." || name == "..") continue;
     std::string path = Join(folder, name);
+    // The entry's own type spares a stat per file; a link (followed, as stat does) or a file system
+    // that does not fill it in still asks.
+    if (e->d_type == DT_REG) {
+      paths.push_back(std::move(path));
+      continue;
+    }
+    if (e->d_type != DT_LNK && e->d_type != DT_UNKNOWN) continue;
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) paths.push_back(std::move(path));
   }

@@ -1,6 +1,8 @@
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <optional>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -13,14 +15,17 @@ namespace {
 class JsonOut {
  public:
   explicit JsonOut(int indentLevel = 0) : level_(indentLevel) {}
-  std::string& text() { return out_; }
+  std::string& text() {
+    Flush();
+    return out_;
+  }
 
-  void Value(bool b) { out_ += b ? "true" : "false"; }
+  void Value(bool b) { Put(b ? std::string_view("true") : std::string_view("false")); }
   void Value(int n) { Number(n); }
   void Value(float f) {
     char buf[32];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
-    out_.append(buf, ec == std::errc() ? end : buf);
+    Put(std::string_view(buf, static_cast<std::size_t>((ec == std::errc() ? end : buf) - buf)));
   }
   void Value(const std::string& s) { String(s); }
   template <class E>
@@ -46,24 +51,23 @@ class JsonOut {
   // Writes an object whose members `body` hands to the given callback one by one.
   template <class Body>
   void Object(Body&& body) {
-    out_ += '{';
+    Put('{');
     ++level_;
     bool first = true;
-    body([&](std::string_view name, const auto& value) {
+    body([&](const auto& name, const auto& value) {
       Separator(first);
-      String(name);
-      out_ += ": ";
+      Key(name);
       Value(value);
     });
     --level_;
     if (!first) Newline();
-    out_ += '}';
+    Put('}');
   }
 
  private:
   template <class Seq>
   void Sequence(const Seq& seq) {
-    out_ += '[';
+    Put('[');
     ++level_;
     bool first = true;
     for (const auto& v : seq) {
@@ -72,46 +76,108 @@ class JsonOut {
     }
     --level_;
     if (!first) Newline();
-    out_ += ']';
+    Put(']');
   }
   void Separator(bool& first) {
-    if (!first) out_ += ',';
+    if (!first) Put(',');
     first = false;
     Newline();
   }
   void Newline() {
-    out_ += '\n';
-    out_.append(static_cast<std::size_t>(level_) * 4, ' ');
+    // The line break and its indentation in one piece, as deep as our files go.
+    static constexpr std::string_view kBreak = "\n                                ";
+    const std::size_t indent = static_cast<std::size_t>(level_) * 4;
+    if (indent >= kBreak.size()) {
+      Put('\n');
+      for (std::size_t i = 0; i < indent; ++i) Put(' ');
+      return;
+    }
+    // The whole piece is copied (a fixed size copies in line) and the tail past the indent left over.
+    std::memcpy(Room(kBreak.size()), kBreak.data(), kBreak.size());
+    used_ += indent + 1;
   }
   void Number(long long n) {
-    char buf[24];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, n);
-    out_.append(buf, end);
+    char* at = Room(24);
+    used_ += static_cast<std::size_t>(std::to_chars(at, at + 24, n).ptr - at);
   }
-  void String(std::string_view s) {
-    out_ += '"';
-    for (const char c : s) {
-      switch (c) {
-        case '"': out_ += "\\\""; break;
-        case '\\': out_ += "\\\\"; break;
-        case '\n': out_ += "\\n"; break;
-        case '\r': out_ += "\\r"; break;
-        case '\t': out_ += "\\t"; break;
-        default:
-          if (static_cast<unsigned char>(c) < 0x20) {
-            static constexpr char kHex[] = "0123456789abcdef";
-            out_ += "\\u00";
-            out_ += kHex[(c >> 4) & 0xF];
-            out_ += kHex[c & 0xF];
-          } else {
-            out_ += c;
-          }
+  // A member's name with its quotes and the colon; most are literals, whose length is known here.
+  template <std::size_t N>
+  void Key(const char (&name)[N]) {
+    constexpr std::size_t n = N - 1;
+    if constexpr (n + 4 <= sizeof pending_) {
+      if (IsPlain(name, n)) {
+        char* at = Room(n + 4);
+        at[0] = '"';
+        std::memcpy(at + 1, name, n);
+        std::memcpy(at + 1 + n, "\": ", 3);
+        used_ += n + 4;
+        return;
       }
     }
-    out_ += '"';
+    Key(std::string_view(name, n));
+  }
+  void Key(std::string_view name) {
+    String(name);
+    Put(": ");
+  }
+  static bool IsPlain(const char* s, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i)
+      if (static_cast<unsigned char>(s[i]) < 0x20 || s[i] == '"' || s[i] == '\\') return false;
+    return true;
+  }
+  void String(std::string_view s) {
+    Put('"');
+    // Runs of characters that need no escape go in whole; a name rarely has any other.
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      const char c = s[i];
+      if (static_cast<unsigned char>(c) >= 0x20 && c != '"' && c != '\\') continue;
+      Put(s.substr(run, i - run));
+      run = i + 1;
+      switch (c) {
+        case '"': Put("\\\""); break;
+        case '\\': Put("\\\\"); break;
+        case '\n': Put("\\n"); break;
+        case '\r': Put("\\r"); break;
+        case '\t': Put("\\t"); break;
+        default: {
+          static constexpr char kHex[] = "0123456789abcdef";
+          Put("\\u00");
+          Put(kHex[(c >> 4) & 0xF]);
+          Put(kHex[c & 0xF]);
+        }
+      }
+    }
+    Put(s.substr(run));
+    Put('"');
+  }
+
+  // Small pieces gather here and go to the text in large ones: a file is thousands of them.
+  void Put(char c) {
+    if (used_ == sizeof pending_) Flush();
+    pending_[used_++] = c;
+  }
+  void Put(std::string_view piece) {
+    if (piece.size() > sizeof pending_ - used_) {
+      Flush();
+      if (piece.size() > sizeof pending_) return void(out_.append(piece));
+    }
+    std::memcpy(pending_ + used_, piece.data(), piece.size());
+    used_ += piece.size();
+  }
+  // Space for n more bytes (at most the buffer's size) at the end of what is pending.
+  char* Room(std::size_t n) {
+    if (sizeof pending_ - used_ < n) Flush();
+    return pending_ + used_;
+  }
+  void Flush() {
+    out_.append(pending_, used_);
+    used_ = 0;
   }
 
   std::string out_;
+  char pending_[4096];
+  std::size_t used_ = 0;
   int level_;
 };
 
