@@ -68,9 +68,9 @@ class ItemSettingUI : public ItemSettingUIBase {
   void TurnOnItemSetting(ItemSettingData _itemSettingData, const std::string& _path) override;
   void TurnOffItemSetting();
   void TurnOnTypeSelect();
-  void TurnOffTypeSelect();
+  void TurnOffTypeSelect() override;
   void TurnOnSelectWindowWithType(int _type);
-  void TurnOffSelectWindow();
+  void TurnOffSelectWindow() override;
   void TurnOffItemSelectInfo() override;
   void TurnOnInventoryItemInfo(int index) override;
   void TurnOnSetOption();

@@ -16,6 +16,9 @@ class ItemSettingUIBase {
   virtual void SetPlusStatTexts() = 0;
   virtual void ShowCombatPower() = 0;
   virtual void TurnOffItemSelectInfo() = 0;
+  // Close the item browser (scrolled back to its top) and the kind chooser; each only if it is open.
+  virtual void TurnOffSelectWindow() = 0;
+  virtual void TurnOffTypeSelect() = 0;
   // Opens the detail panel on inventory item `index`; nothing when there is no such item.
   virtual void TurnOnInventoryItemInfo(int index) = 0;
 };

@@ -50,6 +50,8 @@ struct OpenedItems : ItemSettingUIBase {
   void SetPlusStatTexts() override {}
   void ShowCombatPower() override {}
   void TurnOffItemSelectInfo() override {}
+  void TurnOffSelectWindow() override {}
+  void TurnOffTypeSelect() override {}
   void TurnOnInventoryItemInfo(int index) override { opened.push_back(index); }
 };
 

@@ -20,6 +20,8 @@ struct ScreenSpy : ItemSettingUIBase {
   void SetPlusStatTexts() override {}
   void ShowCombatPower() override { ++combatPowerShown; }
   void TurnOffItemSelectInfo() override {}
+  void TurnOffSelectWindow() override {}
+  void TurnOffTypeSelect() override {}
   void TurnOnInventoryItemInfo(int) override {}
 };
 

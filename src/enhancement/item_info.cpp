@@ -1,0 +1,192 @@
+#include "enhancement/item_info.h"
+
+#include "catalogue/item_pictures.h"
+#include "enhancement/additional_manager.h"
+#include "enhancement/item_info_texts.h"
+#include "enhancement/star_force_rules.h"
+#include "enhancement/star_force_stats.h"
+#include "model/my_extension.h"
+#include "platform/log.h"
+
+namespace temset {
+namespace {
+
+constexpr int kPictureSize = 200;
+constexpr std::string_view kStarForceStarColor = "<color=#FFE400>";
+constexpr std::string_view kAmazingStarColor = "<color=#00FFFD>";
+// Its set's name goes before the name of a Zero weapon; the Genesis weapon's own name says enough.
+constexpr std::string_view kGenesisZeroWeapon = "제네시스 라즐리";
+
+// Rows whose containers every item shows; the stat rows and the soul row come and go.
+constexpr std::array<std::size_t, 7> kFixedRows{0, 1, 2, 21, 22, 23, 24};
+
+// The seven enhancement panels, option 1 first.
+std::array<Panel*, 7> EnforcePanels(ItemInfoWidgets& w) {
+  return {&w.additionalPanel, &w.spellPanel,  &w.starforcePanel, &w.cubePanel,
+          &w.exceptionalPanel, &w.soulPanel, &w.growthPanel};
+}
+
+}  // namespace
+
+ItemInfo::ItemInfo(ItemSettingLogic& itemSettingLogic, ISFileManager& fileManager, ItemSettingUIBase& uiManager,
+                   PanelStack& panelStack, PopUpSink& popUps, ItemInfoWidgets& widgets)
+    : itemSettingLogic(itemSettingLogic),
+      fileManager(fileManager),
+      uiManager(uiManager),
+      panelStack(panelStack),
+      popUps(popUps),
+      widgets(widgets),
+      impossibleColor("<color=#D21F1F>"),
+      noneColor("<color=#000000>"),
+      rareColor("<color=#7CE6FF>"),
+      epicColor("<color=#A209F8>"),
+      uniqueColor("<color=#FFF300>"),
+      legendaryColor("<color=#B3FF1A>") {
+  for (std::size_t i = 0; i < kItemInfoRowCaptions.size(); ++i)
+    widgets.textNames[i].SetText(std::string(kItemInfoRowCaptions[i]));
+  for (std::size_t i = 0; i < kNotYetTexts.size(); ++i) widgets.notYetTexts[i].SetText(std::string(kNotYetTexts[i]));
+
+  Dropdown& selector = widgets.enforcesDropdown;
+  selector.ClearOptions();
+  selector.AddOptions(std::vector<std::string>(kEnforceOptionTexts.begin(), kEnforceOptionTexts.end()));
+  selector.onValueChanged = [this](Dropdown& dropdown) { OnItemEnchantValueChanged(dropdown); };
+}
+
+ItemInfo::~ItemInfo() { widgets.enforcesDropdown.onValueChanged = nullptr; }
+
+Item* ItemInfo::GetCurItem() {
+  if (curIndex < 0) return nullptr;
+  const auto index = static_cast<std::size_t>(curIndex);
+  if (!isMine) {
+    const auto& lists = itemSettingLogic.itemDictionary.itemListList;
+    const int list = static_cast<int>(curItemType);
+    if (list < 0 || static_cast<std::size_t>(list) >= lists.size()) return nullptr;
+    std::vector<Item>* items = lists[static_cast<std::size_t>(list)];
+    return items != nullptr && index < items->size() ? &(*items)[index] : nullptr;
+  }
+  ItemSettingData& data = itemSettingLogic.GetItemSettingData();
+  if (isInventory) return index < data.Inventory.size() ? &data.Inventory[index] : nullptr;
+  return index < data.items.size() ? &data.items[index] : nullptr;
+}
+
+void ItemInfo::Init(ItemType _itemType, int _curIndex, bool _isMine, bool _isInventory, int _cell, bool _reset) {
+  curItemType = _itemType;
+  curIndex = _curIndex;
+  isMine = _isMine;
+  isInventory = _isInventory;
+  cell = _cell;
+  Item* item = GetCurItem();
+  if (item != nullptr) UpdateStarForceStats(*item);
+
+  if (_reset) {
+    widgets.enforcesDropdown.SetValue(0);
+    widgets.infoScrollbar.SetValue(0);
+    widgets.infoVerticalScrollbar.SetValue(1);
+  }
+
+  if (item != nullptr) {
+    ShowItem(*item);
+  } else {
+    // Only a setting file holds such an index; the panel then offers nothing to act on.
+    log::Error("ItemInfo.Init: " + std::to_string(curIndex) + "번 위치에 아이템이 없습니다");
+    ShowNoItem();
+  }
+  RebuildLayout();
+}
+
+void ItemInfo::InfoUpdate() { Init(curItemType, curIndex, isMine, isInventory, cell, false); }
+
+void ItemInfo::RedrawSameItem() { InfoUpdate(); }
+
+bool ItemInfo::CheckAccessory() {
+  const Item* item = GetCurItem();
+  return item != nullptr && temset::CheckAccessory(item->type);
+}
+
+void ItemInfo::UpdateStarForceStats(Item& curItem) { temset::UpdateStarForceStats(curItem); }
+
+SpriteInfo ItemInfo::FolderSprite(std::string_view folder, const std::string& name) const {
+  std::string path = "Image/Item/";
+  path += folder;
+  path += '/';
+  path += name;
+  const Resources& resources = itemSettingLogic.resources();
+  if (auto own = resources.FindSprite(path)) return *own;
+  if (auto unknown = resources.FindSprite(kUnknownItemSpritePath)) return *unknown;
+  return SpriteInfo{{}, 1, 1};
+}
+
+void ItemInfo::ShowItem(Item& item) {
+  ItemInfoWidgets& w = widgets;
+  // The opener's kind names the folder: the browser passes the list it shows.
+  const SpriteInfo sprite = FolderSprite(ItemPictureFolder(curItemType), item.name);
+  w.itemImage.SetSprite(sprite.source);
+  ItemSettingLogic::ResizeImage(w.itemImage, sprite, kPictureSize);
+
+  if (item.starforce == 0) {
+    w.starTextParent.SetActive(false);
+  } else {
+    w.starTextParent.SetActive(true);
+    w.starImages[0].SetActive(!item.isAmazing);
+    w.starImages[1].SetActive(item.isAmazing);
+    const std::string_view color = item.isAmazing ? kAmazingStarColor : kStarForceStarColor;
+    w.starText.SetText(std::string(color) + std::to_string(item.starforce) + "성</color>");
+  }
+
+  std::string name = item.name;
+  if (item.type == ItemType::Weapon && item.reqClass == CharacterClass::Zero && item.setName != SetName::NULL_ &&
+      item.name != kGenesisZeroWeapon)
+    name = std::string(MyExtension::ToFriendlyString(item.setName)) + " " + item.name;
+  const int upgrades = item.GetCompletedUpgrade();
+  if (upgrades > 0) name += " (+" + std::to_string(upgrades) + ")";
+  w.itemNameText.SetText(std::move(name));
+
+  const bool growth = item.isYggdrasil || item.isBasicGrowth;
+  for (Panel& mark : w.growthParents) mark.SetActive(growth);
+
+  for (const std::size_t row : kFixedRows) w.textParents[row].SetActive(true);
+  w.texts[0].SetText(std::string(MyExtension::ToFriendlyString(item.reqClassGroup)));
+  w.texts[1].SetText(std::string(MyExtension::ToFriendlyString(item.type)));
+  w.texts[2].SetText(std::to_string(item.reqLev));
+  ShowStatRows(item);
+  ShowExtras(item);
+  ShowButtons();
+}
+
+void ItemInfo::ShowNoItem() {
+  ItemInfoWidgets& w = widgets;
+  w.itemImage.SetSprite({});
+  w.itemImage.SetSize(0, 0);
+  w.starTextParent.SetActive(false);
+  w.itemNameText.SetText({});
+  for (Panel& mark : w.growthParents) mark.SetActive(false);
+  for (Panel& row : w.textParents) row.SetActive(false);
+  for (Label& text : w.texts) text.SetText({});
+  for (Panel& part : w.exceptional_objs) part.SetActive(false);
+  w.exceptionalText.SetText({});
+  for (Panel* button : {&w.enforcesPanel, &w.equipBtn, &w.endressBtn, &w.addBtn, &w.discardBtn})
+    button->SetActive(false);
+}
+
+void ItemInfo::ShowButtons() {
+  ItemInfoWidgets& w = widgets;
+  w.enforcesPanel.SetActive(isMine);
+  w.equipBtn.SetActive(isMine && isInventory);
+  w.endressBtn.SetActive(isMine && !isInventory);
+  w.addBtn.SetActive(!isMine);
+  w.discardBtn.SetActive(isMine);
+}
+
+void ItemInfo::RebuildLayout() {
+  for (const auto& rebuild : widgets.csfs)
+    if (rebuild) rebuild();
+}
+
+void ItemInfo::OnItemEnchantValueChanged(Dropdown& dropdown) {
+  const int v = dropdown.value();
+  const std::array<Panel*, 7> panels = EnforcePanels(widgets);
+  for (std::size_t k = 0; k < panels.size(); ++k) panels[k]->SetActive(static_cast<int>(k) + 1 == v);
+  if (v == 1 && additionalManager != nullptr) additionalManager->UIReset();
+}
+
+}  // namespace temset

@@ -1,0 +1,165 @@
+// Moving the detail panel's item between the catalogue, the inventory and the equipment slots.
+#include "enhancement/item_info.h"
+
+#include "enhancement/item_info_texts.h"
+#include "evaluation/slots.h"
+#include "platform/log.h"
+
+namespace temset {
+namespace {
+
+constexpr int kChoicePictureSize = 200;
+// Entry k of a choice panel stands for slot base − k: rings 1..4 → 3..0, pendants 1, 2 → 6, 5.
+constexpr int kRingSlotBase = 4;
+constexpr int kPendantSlotBase = 7;
+
+}  // namespace
+
+bool ItemInfo::ClassGroupAllows(const Item& item) {
+  const CharacterClassGroup setting = itemSettingLogic.GetItemSettingData().charaacterClassGroup;
+  const CharacterClassGroup own = item.reqClassGroup;
+  if (own == CharacterClassGroup::NULL_) return true;
+  // Xenon wears thief and pirate items besides its own.
+  if (setting == CharacterClassGroup::Hybrid)
+    return own == CharacterClassGroup::Thief || own == CharacterClassGroup::Pirate ||
+           own == CharacterClassGroup::Hybrid;
+  return own == setting;
+}
+
+Item* ItemInfo::CurInventoryItem() { return isMine && isInventory ? GetCurItem() : nullptr; }
+
+std::string ItemInfo::Save() {
+  // A copy: redrawing the equipment window stores the path anew.
+  const std::string path = itemSettingLogic.GetCurPath();
+  fileManager.SaveIs(itemSettingLogic.GetItemSettingData(), path);
+  return path;
+}
+
+void ItemInfo::CloseAndRedraw(const std::string& path) {
+  uiManager.TurnOffItemSelectInfo();
+  uiManager.TurnOnItemSetting(itemSettingLogic.GetItemSettingData(), path);
+}
+
+void ItemInfo::PlaceFromInventory(int slot) {
+  ItemSettingData& data = itemSettingLogic.GetItemSettingData();
+  std::vector<Item>& inventory = data.Inventory;
+  const auto at = inventory.begin() + curIndex;
+  Item item = std::move(*at);
+  inventory.erase(at);
+  Item& target = data.items[static_cast<std::size_t>(slot)];
+  if (!target.IsEmpty()) inventory.push_back(std::move(target));
+  target = std::move(item);
+}
+
+void ItemInfo::EquipItem() {
+  const Item* item = CurInventoryItem();
+  if (item == nullptr) return;
+  if (!ClassGroupAllows(*item)) {
+    popUps.GeneratePopUp(kClassGroupMismatchMessage);
+    return;
+  }
+  if (item->type == ItemType::Pendant) {
+    OpenChoicePanel(widgets.pendantSelectPanel, widgets.pendantEntryImages, kPendantSlotBase, "Pendant");
+    return;
+  }
+  if (item->type == ItemType::Ring) {
+    OpenChoicePanel(widgets.ringSelectPanel, widgets.ringEntryImages, kRingSlotBase, "Ring");
+    return;
+  }
+  const int slot = IndexFromType(item->type);
+  if (slot < 0) {
+    popUps.GeneratePopUp(kNoSlotMessage);
+    return;
+  }
+  PlaceFromInventory(slot);
+  CloseAndRedraw(Save());
+}
+
+void ItemInfo::OpenChoicePanel(const std::shared_ptr<Panel>& panel, std::span<Image> entries, int slotBase,
+                               std::string_view folder) {
+  const ItemSettingData& data = itemSettingLogic.GetItemSettingData();
+  for (std::size_t e = 0; e < entries.size(); ++e) {
+    const Item& inSlot = data.items[static_cast<std::size_t>(slotBase - 1) - e];
+    const SpriteInfo sprite = inSlot.IsEmpty() ? itemSettingLogic.uiMask : FolderSprite(folder, inSlot.name);
+    entries[e].SetSprite(sprite.source);
+    // The empty-slot picture is fitted too, so that it does not keep the shape of the ring shown before.
+    ItemSettingLogic::ResizeImage(entries[e], sprite, kChoicePictureSize);
+  }
+  if (!panel->shown()) panelStack.PushAndSetTrue(panel);
+}
+
+void ItemInfo::SelectRingSlot(int _slot) {
+  if (_slot < 1 || _slot > static_cast<int>(kRingChoiceEntries)) return;
+  if (!widgets.ringSelectPanel->shown() || CurInventoryItem() == nullptr) return;
+  PlaceFromInventory(kRingSlotBase - _slot);
+  const std::string path = Save();
+  TurnOffSelectRing();
+  CloseAndRedraw(path);
+}
+
+void ItemInfo::SelectPendantSlot(int _slot) {
+  if (_slot < 1 || _slot > static_cast<int>(kPendantChoiceEntries)) return;
+  if (!widgets.pendantSelectPanel->shown() || CurInventoryItem() == nullptr) return;
+  PlaceFromInventory(kPendantSlotBase - _slot);
+  const std::string path = Save();
+  TurnOffSelectPendant();
+  CloseAndRedraw(path);
+}
+
+void ItemInfo::TurnOffChoicePanel(const Panel& panel) {
+  // The back stack hides whatever is on top; only a shown choice panel is there.
+  if (panel.shown()) panelStack.PopAndSetFalse();
+}
+
+void ItemInfo::TurnOffSelectRing() { TurnOffChoicePanel(*widgets.ringSelectPanel); }
+void ItemInfo::TurnOffSelectPendant() { TurnOffChoicePanel(*widgets.pendantSelectPanel); }
+
+void ItemInfo::EndressItem() {
+  if (!isMine || isInventory) return;
+  Item* item = GetCurItem();
+  if (item == nullptr || item->IsEmpty()) return;
+  Item taken = std::move(*item);
+  *item = Item();
+  itemSettingLogic.GetItemSettingData().Inventory.push_back(std::move(taken));
+  CloseAndRedraw(Save());
+}
+
+void ItemInfo::GetItem() {
+  if (isMine) return;
+  const Item* item = GetCurItem();
+  if (item == nullptr) return;
+  Item copy = item->DeepCopy();
+  ItemSettingData& data = itemSettingLogic.GetItemSettingData();
+  if (cell == -1) {
+    data.Inventory.push_back(std::move(copy));
+  } else {
+    if (cell < 0 || static_cast<std::size_t>(cell) >= data.items.size()) {
+      log::Error("ItemInfo.GetItem: 없는 슬롯 " + std::to_string(cell));
+      return;
+    }
+    if (!ClassGroupAllows(copy)) {
+      popUps.GeneratePopUp(kClassGroupMismatchMessage);
+      return;
+    }
+    data.items[static_cast<std::size_t>(cell)] = std::move(copy);
+  }
+  const std::string path = Save();
+  uiManager.TurnOffItemSelectInfo();
+  uiManager.TurnOffSelectWindow();
+  uiManager.TurnOffTypeSelect();
+  uiManager.TurnOnItemSetting(data, path);
+}
+
+void ItemInfo::Discard() {
+  if (!isMine) return;
+  Item* item = GetCurItem();
+  if (item == nullptr) return;
+  ItemSettingData& data = itemSettingLogic.GetItemSettingData();
+  if (isInventory)
+    data.Inventory.erase(data.Inventory.begin() + curIndex);
+  else
+    *item = Item();
+  CloseAndRedraw(Save());
+}
+
+}  // namespace temset

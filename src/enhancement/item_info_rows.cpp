@@ -1,0 +1,174 @@
+// The rows of the item detail panel: stat rows with their layers, counters, potentials, exceptional
+// lines and soul.
+#include "enhancement/item_info.h"
+
+#include <cstdint>
+
+#include "model/my_extension.h"
+
+namespace temset {
+namespace {
+
+constexpr std::string_view kRaisedTotal = "<color=#0085A9>+";
+constexpr std::string_view kPlainTotal = "<color=#000000>+";
+constexpr std::string_view kBonusLayer = " <color=#25911B>";
+constexpr std::string_view kScrollLayer = " <color=#6A02FF>";
+constexpr std::string_view kStarForceLayer = " <color=#FFEC5D>";
+constexpr std::string_view kNegativeLayer = " <color=#C80000>";
+constexpr std::string_view kCloseColor = "</color>";
+constexpr std::string_view kNoPotential = "해당 사항 없음";
+
+constexpr Color kRaisedCaption{0, 150 / 255.0f, 191 / 255.0f, 1};
+constexpr Color kPlainCaption{1, 1, 1, 1};
+
+std::string_view LayerColor(stats layer) {
+  switch (layer) {
+    case stats::Additional:
+      return kBonusLayer;
+    case stats::Spell:
+      return kScrollLayer;
+    case stats::StarForce:
+      return kStarForceLayer;
+    default:
+      // Not a layer shown beside the basic value; written in the plain text colour.
+      return " <color=#000000>";
+  }
+}
+
+std::string TradeStatusText(const Item& item) {
+  if (item.totalScissors > 100) return "무한 교환";
+  if (item.totalScissors > 10) return "무한 교환(가위 필요)";
+  if (item.remainingScissors >= 1) return std::to_string(item.remainingScissors) + "회";
+  if (item.remainingScissors == 0) return "장착시 교환 불가";
+  return "교환 불가";
+}
+
+std::string LineText(const std::optional<Potential>& line) { return line ? line->ToString() : std::string(); }
+
+}  // namespace
+
+void ItemInfo::ChangeText(int stats1, int stats2, int stats3, int stats4, bool isPercent, int i) {
+  const auto row = static_cast<std::size_t>(i);
+  // Four layers read from a file can leave the int range together.
+  const std::int64_t total =
+      std::int64_t{stats1} + std::int64_t{stats2} + std::int64_t{stats3} + std::int64_t{stats4};
+  if (total <= 0) {
+    widgets.textParents[row].SetActive(false);
+    return;
+  }
+  widgets.textParents[row].SetActive(true);
+  const std::string p = isPercent ? "%" : "";
+  Label& caption = widgets.textNames[row];
+
+  if (stats2 == 0 && stats3 == 0 && stats4 == 0) {
+    caption.SetColor(kPlainCaption);
+    widgets.texts[row].SetText("+" + std::to_string(total) + p);
+    return;
+  }
+  const bool raised = total > stats1;
+  caption.SetColor(raised ? kRaisedCaption : kPlainCaption);
+  std::string text(raised ? kRaisedTotal : kPlainTotal);
+  text += std::to_string(total) + p;
+  text += kCloseColor;
+  text += "(" + std::to_string(stats1) + " ";
+  text += ConvertStatsToString(stats2, stats::Additional, p);
+  text += ConvertStatsToString(stats3, stats::Spell, p);
+  text += ConvertStatsToString(stats4, stats::StarForce, p);
+  text += ")";
+  widgets.texts[row].SetText(std::move(text));
+}
+
+std::string ItemInfo::ConvertStatsToString(int number, stats _stats, const std::string& p) const {
+  if (number == 0) return {};
+  std::string text(number > 0 ? LayerColor(_stats) : kNegativeLayer);
+  if (number > 0) text += " +";
+  text += std::to_string(number) + p;
+  text += kCloseColor;
+  return text;
+}
+
+std::string ItemInfo::ConvertGardeToColorString(OptionGrade optionGrade) const {
+  switch (optionGrade) {
+    case OptionGrade::Rare:
+      return rareColor;
+    case OptionGrade::Epic:
+      return epicColor;
+    case OptionGrade::Unique:
+      return uniqueColor;
+    case OptionGrade::Legendary:
+      return legendaryColor;
+    default:
+      return noneColor;
+  }
+}
+
+std::string ItemInfo::ConvertToColorString(const std::string& potential, const std::string& colorStr) {
+  return colorStr + potential + std::string(kCloseColor);
+}
+
+void ItemInfo::ShowStatRows(const Item& item) {
+  const Item& t = item;
+  ChangeText(t.basicSTR, t.additionalSTR, t.spellSTR, t.starforceSTR(), false, 3);
+  ChangeText(t.basicDEX, t.additionalDEX, t.spellDEX, t.starforceDEX(), false, 4);
+  ChangeText(t.basicINT, t.additionalINT, t.spellINT, t.starforceINT(), false, 5);
+  ChangeText(t.basicLUK, t.additionalLUK, t.spellLUK, t.starforceLUK(), false, 6);
+  ChangeText(t.basicMaxHP, t.additionalMaxHP, t.spellMaxHP, t.starforceMaxHP(), false, 7);
+  ChangeText(t.basicMaxMP, t.additionalMaxMP, t.spellMaxMP, t.starforceMaxMP, false, 8);
+  ChangeText(t.basicMaxHP_Per, 0, 0, 0, true, 9);
+  ChangeText(t.basicMaxMP_Per, 0, 0, 0, true, 10);
+  ChangeText(t.maxDF, 0, 0, 0, false, 11);
+  ChangeText(t.basicATK, t.additionalATK, t.spellATK, t.starforceATK(), false, 12);
+  ChangeText(t.basicMAG, t.additionalMAG, t.spellMAG, t.starforceMAG(), false, 13);
+  ChangeText(t.basicBossATK, t.additionalBossATK, t.spellBossATK, t.starforceBossATK, true, 14);
+  ChangeText(t.basicIgnoreDF, t.additionalIgnoreDF, t.spellIgnoreDF, t.starforceIgnoreDF, true, 15);
+  ChangeText(t.basicAllStats, t.additionalAllStats, t.spellAllStats, t.starforceAllStats, true, 16);
+  ChangeText(t.basicDamage, t.additionalDamage, t.spellDamage, t.starforceDamage, true, 17);
+  ChangeText(t.arc, 0, 0, 0, false, 18);
+  ChangeText(t.basicCriPro, 0, 0, 0, true, 19);
+  ChangeText(t.basicCriDamage, 0, 0, 0, true, 20);
+}
+
+void ItemInfo::ShowPotential(OptionGrade grade, const std::array<std::optional<Potential>, 3>& lines,
+                             std::string_view caption, std::size_t nameRow, std::size_t firstText) {
+  ItemInfoWidgets& w = widgets;
+  if (grade == OptionGrade::None) {
+    w.textNames[nameRow].SetText(noneColor + std::string(caption) + std::string(kCloseColor));
+    w.texts[firstText].SetText(impossibleColor + std::string(kNoPotential) + std::string(kCloseColor));
+    w.texts[firstText + 1].SetText({});
+    w.texts[firstText + 2].SetText({});
+    return;
+  }
+  const std::string c = ConvertGardeToColorString(grade);
+  w.textNames[nameRow].SetText(c + std::string(caption) + "(" + std::string(MyExtension::ToFriendlyString(grade)) +
+                               ")" + std::string(kCloseColor));
+  for (std::size_t k = 0; k < lines.size(); ++k) w.texts[firstText + k].SetText(ConvertToColorString(LineText(lines[k]), c));
+}
+
+void ItemInfo::ShowExtras(const Item& item) {
+  ItemInfoWidgets& w = widgets;
+  w.texts[21].SetText(std::to_string(item.remainingUpgrade) + "회");
+  w.texts[22].SetText(TradeStatusText(item));
+  ShowPotential(item.upPotentialGrade, item.upPotential, "잠재옵션", 23, 23);
+  ShowPotential(item.downPotentialGrade, item.downPotential, "에디셔널 잠재옵션", 24, 26);
+
+  const bool exceptional = !item.exceptionalOption.empty();
+  for (Panel& part : w.exceptional_objs) part.SetActive(exceptional);
+  if (exceptional) {
+    std::string lines;
+    for (std::size_t k = 0; k < item.exceptionalOption.size(); ++k) {
+      if (k > 0) lines += '\n';
+      lines += item.exceptionalOption[k].ToString();
+    }
+    w.exceptionalText.SetText(std::move(lines));
+  }
+
+  if (item.soul.empty()) {
+    w.textParents[25].SetActive(false);
+  } else {
+    w.textParents[25].SetActive(true);
+    w.texts[29].SetText(item.soul + " 적용");
+    w.texts[30].SetText(LineText(item.soulOption));
+  }
+}
+
+}  // namespace temset
