@@ -32,7 +32,9 @@ std::vector<TextSpan> SplitColorTags(std::string_view text) {
   while (i < text.size()) {
     if (IsHexColorTag(text, i)) {
       flush();
-      colors.emplace_back("#" + std::string(text.substr(i + kOpen.size(), 6)));
+      std::string color(1, '#');
+      color.append(text.substr(i + kOpen.size(), 6));
+      colors.push_back(std::move(color));
       i += kOpen.size() + 7;
     } else if (!colors.empty() && text.substr(i, kClose.size()) == kClose) {
       flush();

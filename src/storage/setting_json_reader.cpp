@@ -62,8 +62,11 @@ std::string_view Convert(long long n, int& out) {
 }
 
 std::string_view Convert(double d, float& out) {
-  if (!(std::fabs(d) <= std::numeric_limits<float>::max())) return "out of range";
-  out = static_cast<float>(d);
+  constexpr double kMax = std::numeric_limits<float>::max();
+  // Our writer prints the largest float as 3.4028235e38, a hair above it; what rounds to it is it.
+  constexpr double kRoundsToMax = kMax + kMax * 0x1p-25;
+  if (!(std::fabs(d) < kRoundsToMax)) return "out of range";
+  out = std::fabs(d) <= kMax ? static_cast<float>(d) : static_cast<float>(std::copysign(kMax, d));
   return {};
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <string>
 
 #include "storage/setting_json.h"
@@ -113,6 +114,17 @@ TEST(SettingFile, EveryMemberSurvivesTheRoundTrip) {
   EXPECT_EQ(read.data->items[3].name, full.items[3].name);
   EXPECT_EQ(read.data->Inventory.size(), 2u);
   EXPECT_FLOAT_EQ(read.data->plusStat.criDamage, 12.5f);
+}
+
+TEST(SettingFile, TheLargestCriticalDamageReadsBack) {
+  for (const float value : {std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::denorm_min(), 0.1f}) {
+    ItemSettingData data = NewSetting();
+    data.plusStat.criDamage = value;
+    const auto read = ReadSettingJson(WriteSettingJson(data));
+    ASSERT_TRUE(read.data) << value << ": " << read.error;
+    EXPECT_EQ(read.data->plusStat.criDamage, value);
+  }
 }
 
 TEST(SettingFile, CompletedUpgradesAreNeitherWrittenNorRead) {
