@@ -85,8 +85,9 @@ bool PrintBars(const TimingRecorder& timings, std::ostream& out, std::ostream& n
       all = false;
       continue;
     }
-    out << "BAR " << bar.name << ' ' << std::fixed << std::setprecision(2) << *value << std::defaultfloat << ' '
-        << bar.limit << '\n';
+    // The limit as written where the bar is registered: 500, not 5e+02.
+    out << "BAR " << bar.name << ' ' << std::fixed << std::setprecision(2) << *value << ' '
+        << std::defaultfloat << std::setprecision(10) << bar.limit << '\n';
   }
   return all;
 }
