@@ -1,0 +1,557 @@
+#include "enhancement/item_info.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <functional>
+
+#include "catalogue/item_pictures.h"
+#include "enhancement/additional_manager.h"
+#include "enhancement/item_info_fixture.h"
+#include "enhancement/item_info_texts.h"
+#include "enhancement/star_force_stats.h"
+
+namespace temset {
+
+static std::ostream& operator<<(std::ostream& os, const Color& c) {
+  return os << "(" << c.r << ", " << c.g << ", " << c.b << ", " << c.a << ")";
+}
+
+namespace {
+
+using T = ItemType;
+constexpr Color kRaised{0, 150 / 255.0f, 191 / 255.0f, 1};
+constexpr Color kWhite{1, 1, 1, 1};
+
+// An owned item shown from the inventory of an open setting of no class group.
+struct ShownItem : testing::ItemInfoPanel {
+  void SetUp() override {
+    ItemInfoPanel::SetUp();
+    Open(CharacterClassGroup::NULL_);
+  }
+  void Show(Item item) {
+    Setting().Inventory = {std::move(item)};
+    ShowInventory(0);
+  }
+  std::vector<int> ShownStatRows() const {
+    std::vector<int> rows;
+    for (int i = 3; i <= 20; ++i)
+      if (w.textParents[static_cast<std::size_t>(i)].shown()) rows.push_back(i);
+    return rows;
+  }
+};
+
+std::string Layer(std::string_view color, int n, std::string_view p = "") {
+  return std::string(color) + " +" + std::to_string(n) + std::string(p) + "</color>";
+}
+
+TEST_F(ShownItem, StrRowOfBasicBonusAndStarForceLeavesTheScrollLayerOut) {
+  // A warrior helmet of level 150 gets 62 STR from 17 stars.
+  Item helmet(T::Helmet, "h");
+  helmet.reqLev = 150;
+  helmet.reqClassGroup = CharacterClassGroup::Warrior;
+  helmet.starforce = 17;
+  helmet.basicSTR = 40;
+  helmet.additionalSTR = 30;
+  Show(helmet);
+
+  EXPECT_TRUE(w.textParents[3].shown());
+  EXPECT_EQ(w.textNames[3].color(), kRaised);
+  EXPECT_EQ(w.texts[3].text(), "<color=#0085A9>+" + std::to_string(132) + "</color>" + "(" + std::to_string(40) + " " +
+                                   (" <color=#25911B>" + std::string(" +") + "30" + "</color>") +
+                                   (" <color=#FFEC5D>" + std::string(" +") + "62" + "</color>") + ")");
+  // The shown item carries the freshly derived layer.
+  EXPECT_EQ(Setting().Inventory[0]._starforceSTR, 62);
+}
+
+// Every stat row reads its own four fields: basic 7, bonus 2, scroll 3, star force 4 on one row at a time.
+TEST_F(ShownItem, EachStatRowReadsItsOwnLayers) {
+  struct Row {
+    int row;
+    int Item::*basic;
+    int Item::*additional;
+    int Item::*spell;
+    int Item::*starforce;  // the amazing part where the row's star force is a property
+    bool percent;
+  };
+  const Row rows[] = {
+      {3, &Item::basicSTR, &Item::additionalSTR, &Item::spellSTR, &Item::amazingSTR, false},
+      {4, &Item::basicDEX, &Item::additionalDEX, &Item::spellDEX, &Item::amazingDEX, false},
+      {5, &Item::basicINT, &Item::additionalINT, &Item::spellINT, &Item::amazingINT, false},
+      {6, &Item::basicLUK, &Item::additionalLUK, &Item::spellLUK, &Item::amazingLUK, false},
+      {7, &Item::basicMaxHP, &Item::additionalMaxHP, &Item::spellMaxHP, &Item::amazingMaxHP, false},
+      {8, &Item::basicMaxMP, &Item::additionalMaxMP, &Item::spellMaxMP, &Item::starforceMaxMP, false},
+      {9, &Item::basicMaxHP_Per, nullptr, nullptr, nullptr, true},
+      {10, &Item::basicMaxMP_Per, nullptr, nullptr, nullptr, true},
+      {11, &Item::maxDF, nullptr, nullptr, nullptr, false},
+      {12, &Item::basicATK, &Item::additionalATK, &Item::spellATK, &Item::amazingATK, false},
+      {13, &Item::basicMAG, &Item::additionalMAG, &Item::spellMAG, &Item::amazingMAG, false},
+      {14, &Item::basicBossATK, &Item::additionalBossATK, &Item::spellBossATK, &Item::starforceBossATK, true},
+      {15, &Item::basicIgnoreDF, &Item::additionalIgnoreDF, &Item::spellIgnoreDF, &Item::starforceIgnoreDF, true},
+      {16, &Item::basicAllStats, &Item::additionalAllStats, &Item::spellAllStats, &Item::starforceAllStats, true},
+      {17, &Item::basicDamage, &Item::additionalDamage, &Item::spellDamage, &Item::starforceDamage, true},
+      {18, &Item::arc, nullptr, nullptr, nullptr, false},
+      {19, &Item::basicCriPro, nullptr, nullptr, nullptr, true},
+      {20, &Item::basicCriDamage, nullptr, nullptr, nullptr, true},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE("row " + std::to_string(r.row));
+    // A helmet: star force writes no max MP, and at 0 stars no other layer of these rows.
+    Item item(T::Helmet, "h");
+    item.*r.basic = 7;
+    const std::string p = r.percent ? "%" : "";
+    std::string expected = "+7" + p;
+    if (r.additional) {
+      item.*r.additional = 2;
+      item.*r.spell = 3;
+      item.*r.starforce = 4;
+      expected = "<color=#0085A9>+16" + p + "</color>(7 " + Layer(" <color=#25911B>", 2, p) +
+                 Layer(" <color=#6A02FF>", 3, p) + Layer(" <color=#FFEC5D>", 4, p) + ")";
+    }
+    Show(item);
+    EXPECT_EQ(ShownStatRows(), std::vector<int>{r.row});
+    EXPECT_EQ(w.texts[static_cast<std::size_t>(r.row)].text(), expected);
+    EXPECT_EQ(w.textNames[static_cast<std::size_t>(r.row)].color(), r.additional ? kRaised : kWhite);
+  }
+}
+
+TEST_F(ShownItem, RowTotalsDecideWhetherAndHowARowShows) {
+  struct Case {
+    const char* what;
+    int basic, additional, spell;
+    bool shown;
+    std::string text;
+    Color caption;
+  };
+  const Case cases[] = {
+      {"total 0 hides", 10, 0, -10, false, "", kWhite},
+      {"negative total hides", -5, 0, 0, false, "", kWhite},
+      {"negative layer in red without plus", 10, 0, -5, true,
+       "<color=#000000>+" + std::to_string(5) + "</color>" + "(" + std::to_string(10) + " " +
+           (" <color=#C80000>" + std::to_string(-5) + "</color>") + ")",
+       kWhite},
+      {"total above basic", 10, 5, -5, true,
+       "<color=#000000>+10</color>(10 " + Layer(" <color=#25911B>", 5) + " <color=#C80000>-5</color>)", kWhite},
+      {"total above basic raises", 10, 6, -5, true,
+       "<color=#0085A9>+11</color>(10 " + Layer(" <color=#25911B>", 6) + " <color=#C80000>-5</color>)", kRaised},
+      {"sum beyond the int range", INT_MAX, INT_MAX, 0, true,
+       "<color=#0085A9>+4294967294</color>(2147483647 " + Layer(" <color=#25911B>", INT_MAX) + ")", kRaised},
+      {"sum below the int range", INT_MIN, INT_MIN, 0, false, "", kWhite},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Item item(T::Helmet, "h");
+    item.basicDEX = c.basic;
+    item.additionalDEX = c.additional;
+    item.spellDEX = c.spell;
+    w.texts[4].SetText("before");
+    w.textNames[4].SetColor(kRaised);
+    Show(item);
+    EXPECT_EQ(w.textParents[4].shown(), c.shown);
+    // A hidden row keeps whatever it showed before.
+    EXPECT_EQ(w.texts[4].text(), c.shown ? c.text : "before");
+    EXPECT_EQ(w.textNames[4].color(), c.shown ? c.caption : kRaised);
+  }
+}
+
+TEST_F(ShownItem, BossDamageAloneIsAPlainPercent) {
+  Item item(T::Helmet, "h");
+  item.basicBossATK = 30;
+  Show(item);
+  EXPECT_EQ(w.texts[14].text(), "+" + std::to_string(30) + "%");
+  EXPECT_EQ(w.textNames[14].color(), kWhite);
+
+  // The basic value inside the brackets is written without its unit; the layers carry it.
+  item.additionalBossATK = 10;
+  Show(item);
+  EXPECT_EQ(w.texts[14].text(), "<color=#0085A9>+40%</color>(30 " + Layer(" <color=#25911B>", 10, "%") + ")");
+}
+
+TEST_F(ShownItem, RequirementRowsAndCounters) {
+  Item weapon(T::Weapon, "w");
+  weapon.reqClassGroup = CharacterClassGroup::Hybrid;
+  weapon.reqLev = 200;
+  weapon.remainingUpgrade = 7;
+  Show(weapon);
+  EXPECT_EQ(w.texts[0].text(), "제논(도적/해적)");
+  EXPECT_EQ(w.texts[1].text(), "무기");
+  EXPECT_EQ(w.texts[2].text(), "200");
+  EXPECT_EQ(w.texts[21].text(), "7회");
+  for (const std::size_t row : {0u, 1u, 2u, 21u, 22u, 23u, 24u}) EXPECT_TRUE(w.textParents[row].shown()) << row;
+}
+
+TEST_F(ShownItem, TradeStatus) {
+  struct Case {
+    int total, remaining;
+    std::string text;
+  };
+  const Case cases[] = {
+      {101, 0, "무한 교환"},
+      {11, 0, "무한 교환(가위 필요)"},
+      {10, 3, std::to_string(3) + "회"},
+      {10, 0, "장착시 교환 불가"},
+      {10, -1, "교환 불가"},
+      // Many trades left still count as trades left below 11 scissors.
+      {0, 200, "200회"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Item item(T::Ring, "r");
+    item.totalScissors = c.total;
+    item.remainingScissors = c.remaining;
+    Show(item);
+    EXPECT_EQ(w.texts[22].text(), c.text);
+  }
+}
+
+TEST_F(ShownItem, NameCarriesUpgradesAndTheSetOfZeroWeapons) {
+  struct Case {
+    const char* what;
+    Item item;
+    std::string name;
+  };
+  Item done3(T::Helmet, "투구");
+  done3.totalUpgrade = 7;
+  done3.remainingUpgrade = 4;
+  Item stored8(T::Helmet, "투구");
+  stored8.SetCompletedUpgrade(8);
+  Item none(T::Helmet, "투구");
+  none.totalUpgrade = 7;
+  none.remainingUpgrade = 7;
+  Item zero(T::Weapon, "라즐리 10형");
+  zero.reqClass = CharacterClass::Zero;
+  zero.setName = SetName::Eternel_Warrior;
+  Item zeroNoSet = zero;
+  zeroNoSet.setName = SetName::NULL_;
+  Item otherClass = zero;
+  otherClass.reqClass = CharacterClass::Hero;
+  Item lapis = zero;
+  lapis.type = T::Lapis;
+  Item genesis = zero;
+  genesis.name = "제네시스 라즐리";
+
+  const Case cases[] = {
+      {"3 of 7 done", done3, "투구" + std::string(" (+") + std::to_string(3) + ")"},
+      {"stored count without slots", stored8, "투구" + std::string(" (+") + std::to_string(8) + ")"},
+      {"nothing done", none, "투구"},
+      {"Zero weapon of a set", zero, "에테르넬 세트(전사) 라즐리 10형"},
+      {"Zero weapon without a set", zeroNoSet, "라즐리 10형"},
+      {"set weapon of another class", otherClass, "라즐리 10형"},
+      {"Zero's lapis is not a weapon", lapis, "라즐리 10형"},
+      {"the Genesis weapon", genesis, "제네시스 라즐리"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Show(c.item);
+    EXPECT_EQ(w.itemNameText.text(), c.name);
+  }
+}
+
+TEST_F(ShownItem, TheCatalogueGenesisZeroWeaponShowsItsEightUpgrades) {
+  ShowCatalogue(T::Weapon, "제네시스 라즐리");
+  EXPECT_EQ(w.itemNameText.text(), "제네시스 라즐리 (+8)");
+  EXPECT_EQ(w.starText.text(), "<color=#FFE400>22성</color>");
+}
+
+TEST_F(ShownItem, StarDisplay) {
+  Item amazing(T::Helmet, "h");
+  amazing.isAmazing = true;
+  amazing.starforce = 5;
+  Show(amazing);
+  EXPECT_TRUE(w.starTextParent.shown());
+  EXPECT_FALSE(w.starImages[0].shown());
+  EXPECT_TRUE(w.starImages[1].shown());
+  EXPECT_EQ(w.starText.text(), "<color=#00FFFD>" + std::to_string(5) + "성</color>");
+
+  Item starred(T::Helmet, "h");
+  starred.starforce = 17;
+  Show(starred);
+  EXPECT_TRUE(w.starTextParent.shown());
+  EXPECT_TRUE(w.starImages[0].shown());
+  EXPECT_FALSE(w.starImages[1].shown());
+  EXPECT_EQ(w.starText.text(), "<color=#FFE400>17성</color>");
+
+  Show(Item(T::Helmet, "h"));
+  EXPECT_FALSE(w.starTextParent.shown());
+}
+
+TEST_F(ShownItem, Potentials) {
+  Item item(T::Helmet, "h");
+  Show(item);
+  EXPECT_EQ(w.textNames[23].text(), "<color=#000000>잠재옵션</color>");
+  EXPECT_EQ(w.texts[23].text(), "<color=#D21F1F>해당 사항 없음</color>");
+  EXPECT_EQ(w.texts[24].text(), "");
+  EXPECT_EQ(w.texts[25].text(), "");
+  EXPECT_EQ(w.textNames[24].text(), "<color=#000000>에디셔널 잠재옵션</color>");
+  EXPECT_EQ(w.texts[26].text(), "<color=#D21F1F>해당 사항 없음</color>");
+  EXPECT_EQ(w.texts[27].text(), "");
+  EXPECT_EQ(w.texts[28].text(), "");
+
+  struct Case {
+    OptionGrade grade;
+    std::string color, name;
+  };
+  const Case grades[] = {
+      {OptionGrade::Rare, "<color=#7CE6FF>", "레어"},
+      {OptionGrade::Epic, "<color=#A209F8>", "에픽"},
+      {OptionGrade::Unique, "<color=#FFF300>", "유니크"},
+      {OptionGrade::Legendary, "<color=#B3FF1A>", "레전더리"},
+      // Only a file holds a grade outside the enumeration.
+      {static_cast<OptionGrade>(9), "<color=#000000>", "NULL"},
+  };
+  for (const Case& c : grades) {
+    SCOPED_TRACE(c.name);
+    item.upPotentialGrade = c.grade;
+    item.upPotential = {Potential(PotentialOption::STR, 12, PP::Percent), std::nullopt,
+                        Potential(PotentialOption::ATK, 10, PP::Plus)};
+    item.downPotentialGrade = c.grade;
+    item.downPotential = {Potential(PotentialOption::ATK, 12, PP::Plus), Potential(), Potential()};
+    Show(item);
+    EXPECT_EQ(w.textNames[23].text(), c.color + "잠재옵션(" + c.name + ")</color>");
+    EXPECT_EQ(w.texts[23].text(), c.color + "STR : +12%</color>");
+    EXPECT_EQ(w.texts[24].text(), c.color + "</color>");
+    EXPECT_EQ(w.texts[25].text(), c.color + "공격력 : +10</color>");
+    EXPECT_EQ(w.textNames[24].text(), c.color + "에디셔널 잠재옵션(" + c.name + ")</color>");
+    EXPECT_EQ(w.texts[26].text(), c.color + "공격력 : +12</color>");
+    EXPECT_EQ(w.texts[27].text(), c.color + "</color>");
+  }
+}
+
+TEST_F(ShownItem, ExceptionalLinesAreJoinedWithoutATrailingBreak) {
+  Item item(T::Helmet, "h");
+  item.exceptionalOption = {Potential(PotentialOption::STR, 15, PP::Plus), Potential(PotentialOption::DEX, 15, PP::Plus),
+                            Potential(PotentialOption::ATK, 10, PP::Plus)};
+  Show(item);
+  EXPECT_TRUE(w.exceptional_objs[0].shown());
+  EXPECT_TRUE(w.exceptional_objs[1].shown());
+  EXPECT_EQ(w.exceptionalText.text(), "STR : +15\nDEX : +15\n공격력 : +10");
+
+  Show(Item(T::Helmet, "h"));
+  EXPECT_FALSE(w.exceptional_objs[0].shown());
+  EXPECT_FALSE(w.exceptional_objs[1].shown());
+}
+
+TEST_F(ShownItem, SoulRowAndGrowthMarks) {
+  Item weapon(T::Weapon, "w");
+  weapon.soul = "위대한 매그너스의 소울";
+  weapon.soulOption = Potential(PotentialOption::BossATK, 7, PP::Percent);
+  weapon.isYggdrasil = true;
+  Show(weapon);
+  EXPECT_TRUE(w.textParents[25].shown());
+  EXPECT_EQ(w.texts[29].text(), "위대한 매그너스의 소울 적용");
+  EXPECT_EQ(w.texts[30].text(), Potential(PotentialOption::BossATK, 7, PP::Percent).ToString());
+  EXPECT_TRUE(w.growthParents[0].shown());
+  EXPECT_TRUE(w.growthParents[1].shown());
+
+  Item grown(T::Shield, "s");
+  grown.isBasicGrowth = true;
+  Show(grown);
+  EXPECT_FALSE(w.textParents[25].shown());
+  EXPECT_TRUE(w.growthParents[0].shown());
+
+  Show(Item(T::Shield, "s"));
+  EXPECT_FALSE(w.growthParents[0].shown());
+  EXPECT_FALSE(w.growthParents[1].shown());
+}
+
+TEST_F(ShownItem, ButtonsFollowTheSource) {
+  struct Case {
+    const char* source;
+    std::function<void()> open;
+    bool enforces, equip, endress, add, discard;
+  };
+  Setting().items[7] = CatalogueItem(T::Weapon, "파프니르 미스틸테인");
+  Setting().Inventory = {Item(T::Helmet, "h")};
+  const Case cases[] = {
+      {"catalogue weapon", [&] { ShowCatalogue(T::Weapon, "파프니르 미스틸테인"); }, false, false, false, true, false},
+      {"inventory item", [&] { ShowInventory(0); }, true, true, false, false, true},
+      {"equipped item", [&] { ShowSlot(7); }, true, false, true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    c.open();
+    EXPECT_EQ(w.enforcesPanel.shown(), c.enforces);
+    EXPECT_EQ(w.equipBtn.shown(), c.equip);
+    EXPECT_EQ(w.endressBtn.shown(), c.endress);
+    EXPECT_EQ(w.addBtn.shown(), c.add);
+    EXPECT_EQ(w.discardBtn.shown(), c.discard);
+  }
+}
+
+TEST_F(ShownItem, PictureComesFromTheOpenersKindFolderFittedTo200) {
+  // The browser opens shields from the secondary-weapon list.
+  ShowCatalogue(T::SubWeapon, "레드 크로스 실드");
+  EXPECT_TRUE(w.itemImage.sprite().ends_with("Image/Item/SubWeapon/레드 크로스 실드.svg")) << w.itemImage.sprite();
+  EXPECT_FLOAT_EQ(std::max(w.itemImage.width(), w.itemImage.height()), 200);
+
+  Show(Item(T::Ring, "어디에도 없는 반지"));
+  EXPECT_TRUE(w.itemImage.sprite().ends_with("Image/Item/Unknown.svg")) << w.itemImage.sprite();
+  EXPECT_FLOAT_EQ(std::max(w.itemImage.width(), w.itemImage.height()), 200);
+
+  // A name from a file never reaches outside the picture folder.
+  Show(Item(T::Ring, "../../Ring/연금술사의 반지"));
+  EXPECT_TRUE(w.itemImage.sprite().ends_with("Image/Item/Unknown.svg")) << w.itemImage.sprite();
+}
+
+TEST_F(ShownItem, TheCatalogueRecordGetsOnlyItsStarForceLayer) {
+  const Item before = CatalogueItem(T::Weapon, "제네시스 라즐리");
+  ShowCatalogue(T::Weapon, "제네시스 라즐리");
+  const Item& after = CatalogueItem(T::Weapon, "제네시스 라즐리");
+  Item expected = before;
+  temset::UpdateStarForceStats(expected);
+  EXPECT_GT(after._starforceATK, 0);
+  EXPECT_EQ(after._starforceATK, expected._starforceATK);
+  EXPECT_EQ(after._starforceSTR, expected._starforceSTR);
+  EXPECT_EQ(after.basicATK, before.basicATK);
+  EXPECT_EQ(after.name, before.name);
+}
+
+TEST_F(ShownItem, OutOfRangeIndicesShowAnEmptyPanel) {
+  Setting().Inventory = {Item(T::Helmet, "h")};
+  struct Case {
+    const char* what;
+    ItemType type;
+    int index;
+    bool isMine, isInventory;
+  };
+  const Case cases[] = {
+      {"catalogue index past the list", T::Ring, 100000, false, false},
+      {"negative catalogue index", T::Ring, -1, false, false},
+      {"kind without a list", T::Blade, 0, false, false},
+      {"kind outside the enumeration", static_cast<ItemType>(100), 0, false, false},
+      {"empty-slot kind", T::NULL_, 0, false, false},
+      {"inventory index past the end", T::Helmet, 1, true, true},
+      {"negative inventory index", T::Helmet, -1, true, true},
+      {"slot 25", T::Helmet, 25, true, false},
+      {"negative slot", T::Helmet, INT_MIN, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Something shown before, so that the panel is seen to clear.
+    Show(Item(T::Helmet, "h"));
+    ASSERT_TRUE(w.equipBtn.shown());
+    info.Init(c.type, c.index, c.isMine, c.isInventory, -1, true);
+    EXPECT_EQ(info.GetCurItem(), nullptr);
+    EXPECT_EQ(w.itemNameText.text(), "");
+    EXPECT_EQ(w.itemImage.sprite(), "");
+    EXPECT_FALSE(w.starTextParent.shown());
+    for (const Panel& row : w.textParents) EXPECT_FALSE(row.shown());
+    for (const Panel* button : {&w.enforcesPanel, &w.equipBtn, &w.endressBtn, &w.addBtn, &w.discardBtn})
+      EXPECT_FALSE(button->shown()) << button->name();
+    EXPECT_FALSE(info.CheckAccessory());
+  }
+  EXPECT_FALSE(log.error.empty());
+}
+
+TEST_F(ShownItem, GetCurItemLooksTheItemUpAfresh) {
+  Setting().Inventory = {Item(T::Helmet, "a"), Item(T::Helmet, "b")};
+  ShowInventory(1);
+  EXPECT_EQ(info.GetCurItem(), &Setting().Inventory[1]);
+  Setting().Inventory.erase(Setting().Inventory.begin());
+  EXPECT_EQ(info.GetCurItem(), nullptr);
+  Setting().Inventory.push_back(Item(T::Ring, "c"));
+  ASSERT_NE(info.GetCurItem(), nullptr);
+  EXPECT_EQ(info.GetCurItem()->name, "c");
+  EXPECT_TRUE(info.CheckAccessory());
+}
+
+TEST_F(ShownItem, FixedTextsAndLayoutRebuilds) {
+  EXPECT_EQ(w.textNames[0].text(), "직업군");
+  EXPECT_EQ(w.textNames[14].text(), "보스 몬스터 공격 시 데미지");
+  EXPECT_EQ(w.textNames[22].text(), "교환");
+  EXPECT_EQ(w.enforcesDropdown.options(),
+            std::vector<std::string>(kEnforceOptionTexts.begin(), kEnforceOptionTexts.end()));
+
+  std::vector<int> rebuilt;
+  w.csfs = {[&] { rebuilt.push_back(0); }, nullptr, [&] { rebuilt.push_back(2); }};
+  Show(Item(T::Helmet, "h"));
+  EXPECT_EQ(rebuilt, (std::vector<int>{0, 2}));
+}
+
+// The enhancement selector.
+struct EnhancementSelector : ShownItem {
+  std::array<Dropdown, 2> kinds, values;
+  Panel explanations[2]{Panel("possible"), Panel("impossible")};
+  std::unique_ptr<AdditionalManager> additional;
+
+  void SetUp() override {
+    ShownItem::SetUp();
+    std::vector<std::string> labels(AdditionalKindLabels().begin(), AdditionalKindLabels().end());
+    for (Dropdown& kind : kinds) kind.AddOptions(labels);
+    additional = std::make_unique<AdditionalManager>(
+        info, logic, fileManager, popUps, std::vector<Dropdown*>{&kinds[0], &kinds[1]},
+        std::vector<Dropdown*>{&values[0], &values[1]}, std::array<Panel*, 2>{&explanations[0], &explanations[1]});
+    info.additionalManager = additional.get();
+  }
+  std::vector<std::string> ShownPanels() {
+    std::vector<std::string> shown;
+    for (const Panel* p : {&w.additionalPanel, &w.spellPanel, &w.starforcePanel, &w.cubePanel, &w.exceptionalPanel,
+                           &w.soulPanel, &w.growthPanel})
+      if (p->shown()) shown.push_back(p->name());
+    return shown;
+  }
+};
+
+TEST_F(EnhancementSelector, EachOptionShowsOnePanel) {
+  Show(Item(T::Helmet, "h"));
+  const std::vector<std::vector<std::string>> expected{
+      {}, {"additionalPanel"}, {"spellPanel"}, {"starforcePanel"}, {"cubePanel"}, {"exceptionalPanel"},
+      {"soulPanel"}, {"growthPanel"}};
+  // Backwards as well, so that every panel is seen to close again.
+  for (const int v : {1, 2, 3, 4, 5, 6, 7, 0, 7, 3, 1, 0}) {
+    SCOPED_TRACE(v);
+    w.enforcesDropdown.SetValue(v);
+    EXPECT_EQ(ShownPanels(), expected[static_cast<std::size_t>(v)]);
+  }
+}
+
+TEST_F(EnhancementSelector, LaterPanelsSayTheyAreNotReady) {
+  for (std::size_t k = 0; k < kNotYetTexts.size(); ++k) EXPECT_EQ(w.notYetTexts[k].text(), kNotYetTexts[k]);
+  EXPECT_EQ(w.notYetTexts[1].text(), "스타포스 강화는 아직 준비 중입니다.");
+  Show(Item(T::Helmet, "h"));
+  w.enforcesDropdown.SetValue(3);
+  EXPECT_EQ(ShownPanels(), std::vector<std::string>{"starforcePanel"});
+}
+
+TEST_F(EnhancementSelector, BonusStatsOptionResetsItsPanelForTheShownItem) {
+  Show(Item(T::Weapon, "w", 200, 0, 0, 0, 0, 0, 295, 0, 0, 0, 0, 0, 8, 0));
+  kinds[0].SetValue(1);
+  w.enforcesDropdown.SetValue(1);
+  EXPECT_EQ(kinds[0].value(), 0);
+  EXPECT_TRUE(explanations[0].shown());
+  EXPECT_FALSE(explanations[1].shown());
+
+  // A pocket item takes no bonus stats.
+  w.enforcesDropdown.SetValue(0);
+  Item pocket(T::Pocket, "p");
+  pocket.isAdditionalOption = false;
+  Show(pocket);
+  w.enforcesDropdown.SetValue(1);
+  EXPECT_FALSE(explanations[0].shown());
+  EXPECT_TRUE(explanations[1].shown());
+}
+
+TEST_F(EnhancementSelector, ResetClosesThePanelsAndScrollsToTheTop) {
+  Show(Item(T::Helmet, "h"));
+  w.enforcesDropdown.SetValue(4);
+  w.infoScrollbar.SetValue(0.5f);
+  w.infoVerticalScrollbar.SetValue(0.2f);
+
+  // A redraw after a change keeps everything where it was.
+  info.InfoUpdate();
+  EXPECT_EQ(w.enforcesDropdown.value(), 4);
+  EXPECT_EQ(ShownPanels(), std::vector<std::string>{"cubePanel"});
+  EXPECT_FLOAT_EQ(w.infoScrollbar.value(), 0.5f);
+  info.RedrawSameItem();
+  EXPECT_EQ(ShownPanels(), std::vector<std::string>{"cubePanel"});
+
+  ShowInventory(0);
+  EXPECT_EQ(w.enforcesDropdown.value(), 0);
+  EXPECT_EQ(ShownPanels(), std::vector<std::string>{});
+  EXPECT_FLOAT_EQ(w.infoScrollbar.value(), 0);
+  EXPECT_FLOAT_EQ(w.infoVerticalScrollbar.value(), 1);
+}
+
+}  // namespace
+}  // namespace temset
