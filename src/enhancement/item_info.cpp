@@ -22,8 +22,8 @@ constexpr std::array<std::size_t, 7> kFixedRows{0, 1, 2, 21, 22, 23, 24};
 
 // The seven enhancement panels, option 1 first.
 std::array<Panel*, 7> EnforcePanels(ItemInfoWidgets& w) {
-  return {&w.additionalPanel, &w.spellPanel,  &w.starforcePanel, &w.cubePanel,
-          &w.exceptionalPanel, &w.soulPanel, &w.growthPanel};
+  return {&w.additionalPanel,  &w.spellPanel, &w.starforcePanel, &w.cubePanel,
+          &w.exceptionalPanel, &w.soulPanel,  &w.growthPanel};
 }
 
 }  // namespace
@@ -116,7 +116,7 @@ SpriteInfo ItemInfo::FolderSprite(std::string_view folder, const std::string& na
   return SpriteInfo{{}, 1, 1};
 }
 
-void ItemInfo::ShowItem(Item& item) {
+void ItemInfo::ShowItem(const Item& item) {
   ItemInfoWidgets& w = widgets;
   // The opener's kind names the folder: the browser passes the list it shows.
   const SpriteInfo sprite = FolderSprite(ItemPictureFolder(curItemType), item.name);

@@ -85,7 +85,7 @@ class ItemInfo : public ItemInfoBase {
   // The panel's parts (item_info.cpp).
   // The picture "Image/Item/<folder>/<name>", else the unknown-item picture.
   SpriteInfo FolderSprite(std::string_view folder, const std::string& name) const;
-  void ShowItem(Item& item);
+  void ShowItem(const Item& item);
   void ShowNoItem();
   void ShowButtons();
   void RebuildLayout();

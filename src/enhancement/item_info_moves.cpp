@@ -1,6 +1,5 @@
 // Moving the detail panel's item between the catalogue, the inventory and the equipment slots.
 #include "enhancement/item_info.h"
-
 #include "enhancement/item_info_texts.h"
 #include "evaluation/slots.h"
 #include "platform/log.h"

@@ -1,9 +1,8 @@
 // The rows of the item detail panel: stat rows with their layers, counters, potentials, exceptional
 // lines and soul.
-#include "enhancement/item_info.h"
-
 #include <cstdint>
 
+#include "enhancement/item_info.h"
 #include "model/my_extension.h"
 
 namespace temset {
@@ -50,8 +49,7 @@ std::string LineText(const std::optional<Potential>& line) { return line ? line-
 void ItemInfo::ChangeText(int stats1, int stats2, int stats3, int stats4, bool isPercent, int i) {
   const auto row = static_cast<std::size_t>(i);
   // Four layers read from a file can leave the int range together.
-  const std::int64_t total =
-      std::int64_t{stats1} + std::int64_t{stats2} + std::int64_t{stats3} + std::int64_t{stats4};
+  const std::int64_t total = std::int64_t{stats1} + std::int64_t{stats2} + std::int64_t{stats3} + std::int64_t{stats4};
   if (total <= 0) {
     widgets.textParents[row].SetActive(false);
     return;
@@ -141,7 +139,8 @@ void ItemInfo::ShowPotential(OptionGrade grade, const std::array<std::optional<P
   const std::string c = ConvertGardeToColorString(grade);
   w.textNames[nameRow].SetText(c + std::string(caption) + "(" + std::string(MyExtension::ToFriendlyString(grade)) +
                                ")" + std::string(kCloseColor));
-  for (std::size_t k = 0; k < lines.size(); ++k) w.texts[firstText + k].SetText(ConvertToColorString(LineText(lines[k]), c));
+  for (std::size_t k = 0; k < lines.size(); ++k)
+    w.texts[firstText + k].SetText(ConvertToColorString(LineText(lines[k]), c));
 }
 
 void ItemInfo::ShowExtras(const Item& item) {

@@ -40,12 +40,9 @@ inline constexpr std::array<std::string_view, 8> kEnforceOptionTexts{
 
 // What the panels of options 2 to 7 say until their enhancement can be made here.
 inline constexpr std::array<std::string_view, 6> kNotYetTexts{
-    "주문서 강화는 아직 준비 중입니다.",
-    "스타포스 강화는 아직 준비 중입니다.",
-    "잠재능력 재설정은 아직 준비 중입니다.",
-    "익셉셔널 강화는 아직 준비 중입니다.",
-    "소울 장착은 아직 준비 중입니다.",
-    "아이템 성장은 아직 준비 중입니다.",
+    "주문서 강화는 아직 준비 중입니다.",     "스타포스 강화는 아직 준비 중입니다.",
+    "잠재능력 재설정은 아직 준비 중입니다.", "익셉셔널 강화는 아직 준비 중입니다.",
+    "소울 장착은 아직 준비 중입니다.",       "아이템 성장은 아직 준비 중입니다.",
 };
 
 inline constexpr std::string_view kClassGroupMismatchMessage = "직업군이 일치하지 않습니다.";

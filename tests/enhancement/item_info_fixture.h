@@ -49,8 +49,7 @@ struct PanelStackRecorder : PanelStack {
   }
 };
 
-inline const std::vector<std::string> kSavedAndRedrawn{"ShowCombatPower", "TurnOffItemSelectInfo",
-                                                       "TurnOnItemSetting"};
+inline const std::vector<std::string> kSavedAndRedrawn{"ShowCombatPower", "TurnOffItemSelectInfo", "TurnOnItemSetting"};
 
 struct ItemInfoPanel : ::testing::Test {
   TempFolder temp;
@@ -93,7 +92,9 @@ struct ItemInfoPanel : ::testing::Test {
                               : ItemType::NULL_;
     info.Init(type, index, true, true, -1, true);
   }
-  void ShowSlot(int slot) { info.Init(Setting().items.at(static_cast<std::size_t>(slot)).type, slot, true, false, -1, true); }
+  void ShowSlot(int slot) {
+    info.Init(Setting().items.at(static_cast<std::size_t>(slot)).type, slot, true, false, -1, true);
+  }
   // Opens the catalogue item of `list` named `name`, as its browser entry does.
   void ShowCatalogue(ItemType list, const std::string& name, int cell = -1) {
     info.Init(list, CatalogueIndex(list, name), false, false, cell, true);

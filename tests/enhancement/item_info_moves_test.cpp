@@ -55,11 +55,11 @@ TEST_F(Moves, ClassGroupCheckOnEquipping) {
     bool allowed;
   };
   const Case cases[] = {
-      {G::Hybrid, G::Hybrid, true},    {G::Thief, G::Hybrid, false},     {G::Pirate, G::Hybrid, false},
-      {G::Hybrid, G::Thief, true},     {G::Hybrid, G::Pirate, true},     {G::Hybrid, G::Warrior, false},
-      {G::Hybrid, G::Magician, false}, {G::Warrior, G::NULL_, true},     {G::Hybrid, G::NULL_, true},
-      {G::NULL_, G::NULL_, true},      {G::Warrior, G::Warrior, true},   {G::Warrior, G::Magician, false},
-      {G::NULL_, G::Bowman, false},    {G::Fail, G::Fail, true},         {G::Thief, G::Pirate, false},
+      {G::Hybrid, G::Hybrid, true},    {G::Thief, G::Hybrid, false},   {G::Pirate, G::Hybrid, false},
+      {G::Hybrid, G::Thief, true},     {G::Hybrid, G::Pirate, true},   {G::Hybrid, G::Warrior, false},
+      {G::Hybrid, G::Magician, false}, {G::Warrior, G::NULL_, true},   {G::Hybrid, G::NULL_, true},
+      {G::NULL_, G::NULL_, true},      {G::Warrior, G::Warrior, true}, {G::Warrior, G::Magician, false},
+      {G::NULL_, G::Bowman, false},    {G::Fail, G::Fail, true},       {G::Thief, G::Pirate, false},
   };
   Open(G::NULL_);
   for (const Case& c : cases) {

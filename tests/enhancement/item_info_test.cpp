@@ -320,7 +320,8 @@ TEST_F(ShownItem, Potentials) {
 
 TEST_F(ShownItem, ExceptionalLinesAreJoinedWithoutATrailingBreak) {
   Item item(T::Helmet, "h");
-  item.exceptionalOption = {Potential(PotentialOption::STR, 15, PP::Plus), Potential(PotentialOption::DEX, 15, PP::Plus),
+  item.exceptionalOption = {Potential(PotentialOption::STR, 15, PP::Plus),
+                            Potential(PotentialOption::DEX, 15, PP::Plus),
                             Potential(PotentialOption::ATK, 10, PP::Plus)};
   Show(item);
   EXPECT_TRUE(w.exceptional_objs[0].shown());
@@ -495,9 +496,14 @@ struct EnhancementSelector : ShownItem {
 
 TEST_F(EnhancementSelector, EachOptionShowsOnePanel) {
   Show(Item(T::Helmet, "h"));
-  const std::vector<std::vector<std::string>> expected{
-      {}, {"additionalPanel"}, {"spellPanel"}, {"starforcePanel"}, {"cubePanel"}, {"exceptionalPanel"},
-      {"soulPanel"}, {"growthPanel"}};
+  const std::vector<std::vector<std::string>> expected{{},
+                                                       {"additionalPanel"},
+                                                       {"spellPanel"},
+                                                       {"starforcePanel"},
+                                                       {"cubePanel"},
+                                                       {"exceptionalPanel"},
+                                                       {"soulPanel"},
+                                                       {"growthPanel"}};
   // Backwards as well, so that every panel is seen to close again.
   for (const int v : {1, 2, 3, 4, 5, 6, 7, 0, 7, 3, 1, 0}) {
     SCOPED_TRACE(v);
