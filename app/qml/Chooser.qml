@@ -16,7 +16,7 @@ ComboBox {
 
     contentItem: Text {
         leftPadding: 12
-        text: box.displayText
+        text: box.displayText.replace("\n", ", ")
         font: box.font
         color: Theme.text
         verticalAlignment: Text.AlignVCenter

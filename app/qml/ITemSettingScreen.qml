@@ -142,6 +142,7 @@ Item {
     SetEffectScreen { objectName: "setOptionCanvas" }
     TypeSelectPanel {}
     ItemBrowser { objectName: "itemSelectCanvas" }
+    ItemDetailPanel { objectName: "itemSelectInfoPanel" }
 
     // The delete confirmation.
     ModalCard {

@@ -19,4 +19,8 @@ QtObject {
     readonly property int fontSmall: 13
     readonly property int fontBody: 16
     readonly property int fontTitle: 22
+
+    // Item texts carry the game's colour tags; black among them is drawn in the panel's text colour so it
+    // stays readable on the dark panels.
+    function onDark(styled) { return styled.replace(/#000000/g, text) }
 }

@@ -1,6 +1,8 @@
 #include "screens/item_setting_screen.h"
 
+#include "enhancement/item_info_texts.h"
 #include "model/my_extension.h"
+#include "screens/back_stack_manager.h"
 #include "platform/files.h"
 
 namespace temset {
@@ -21,7 +23,16 @@ ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PopUpSink& popUps, const 
     : fileManager(std::move(settingFolder), settingList, popUps),
       itemSettingLogic(resources),
       setOptionManager(itemSettingLogic, LoadSetCardTemplates(resources), setOptionContent_Tr),
-      ui(host, fileManager, itemSettingLogic, setOptionManager, widgets) {
+      ui(host, fileManager, itemSettingLogic, setOptionManager, widgets),
+      itemInfo(itemSettingLogic, fileManager, ui, *BackStackManager::Instance(), popUps, infoWidgets),
+      additionalManager(itemInfo, itemSettingLogic, fileManager, popUps,
+                        {&additionalKinds[0], &additionalKinds[1], &additionalKinds[2], &additionalKinds[3]},
+                        {&additionalValues[0], &additionalValues[1], &additionalValues[2], &additionalValues[3]},
+                        {&additionalExplanations[0], &additionalExplanations[1]}) {
+  itemInfo.additionalManager = &additionalManager;
+  ui.openItemInfo = [this](ItemType type, int index, bool mine, bool inventory, int cell) {
+    itemInfo.Init(type, index, mine, inventory, cell, true);
+  };
   fileManager.itemSettingUI = &ui;
   itemSettingLogic.setOptionManager = &setOptionManager;
   itemSettingLogic.itemSettingUI = &ui;
@@ -126,7 +137,75 @@ ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PopUpSink& popUps, const 
   registry.AddAction("DeleteCurSetting", [this](int) { ui.DeleteCurSetting(); });
   registry.AddAction("GoToMainMenu", [this](int) { ui.GoToMainMenu(); });
 
+  RegisterItemInfo();
   fileManager.LoadItemSettingsFromFile();
+}
+
+void ItemSettingScreen::RegisterItemInfo() {
+  ItemInfoWidgets& w = infoWidgets;
+  const auto n = [](const char* prefix, std::size_t i) { return std::string(prefix) + std::to_string(i); };
+  registry.Add("info/itemImage", w.itemImage);
+  registry.Add("ringSelectPanel", *w.ringSelectPanel);
+  registry.Add("pendantSelectPanel", *w.pendantSelectPanel);
+  for (std::size_t i = 0; i < w.ringEntryImages.size(); ++i) registry.Add(n("info/ringEntryImages/", i), w.ringEntryImages[i]);
+  for (std::size_t i = 0; i < w.pendantEntryImages.size(); ++i)
+    registry.Add(n("info/pendantEntryImages/", i), w.pendantEntryImages[i]);
+  registry.Add("info/starTextParent", w.starTextParent);
+  registry.Add("info/starText", w.starText);
+  for (std::size_t i = 0; i < w.starImages.size(); ++i) registry.Add(n("info/starImages/", i), w.starImages[i]);
+  for (std::size_t i = 0; i < w.textParents.size(); ++i) registry.Add(n("info/textParents/", i), w.textParents[i]);
+  for (std::size_t i = 0; i < w.textNames.size(); ++i) registry.Add(n("info/textNames/", i), w.textNames[i]);
+  for (std::size_t i = 0; i < w.texts.size(); ++i) registry.Add(n("info/texts/", i), w.texts[i]);
+  registry.Add("info/itemNameText", w.itemNameText);
+  for (std::size_t i = 0; i < 2; ++i) {
+    registry.Add(n("info/growthParents/", i), w.growthParents[i]);
+    registry.Add(n("info/exceptional_objs/", i), w.exceptional_objs[i]);
+  }
+  registry.Add("info/exceptionalText", w.exceptionalText);
+  registry.Add("info/equipBtn", w.equipBtn);
+  registry.Add("info/endressBtn", w.endressBtn);
+  registry.Add("info/addBtn", w.addBtn);
+  registry.Add("info/discardBtn", w.discardBtn);
+  for (Panel* p : {&w.enforcesPanel, &w.additionalPanel, &w.spellPanel, &w.starforcePanel, &w.cubePanel,
+                   &w.exceptionalPanel, &w.soulPanel, &w.growthPanel})
+    registry.Add("info/" + p->name(), *p);
+  for (std::size_t i = 0; i < w.notYetTexts.size(); ++i) registry.Add(n("info/notYetTexts/", i), w.notYetTexts[i]);
+  registry.Add("info/enforcesDropdown", w.enforcesDropdown);
+  for (std::size_t i = 0; i < kItemInfoRowCaptions.size(); ++i)
+    AddCaption(n("infoRow/", i), std::string(kItemInfoRowCaptions[i]));
+
+  const auto kinds = AdditionalKindLabels();
+  for (std::size_t i = 0; i < additionalKinds.size(); ++i) {
+    additionalKinds[i].AddOptions({kinds.begin(), kinds.end()});
+    registry.Add(n("additional/kind/", i), additionalKinds[i]);
+    registry.Add(n("additional/value/", i), additionalValues[i]);
+  }
+  const auto explanations = AdditionalExplanationTexts();
+  for (std::size_t i = 0; i < additionalExplanations.size(); ++i) {
+    registry.Add(n("additional/explanation/", i), additionalExplanations[i]);
+    AddCaption(n("additional/explanation/", i), std::string(explanations[i]));
+  }
+  AddCaption("itemInfoTitle", "아이템 정보");
+  AddCaption("growthMark", "성장 아이템");
+  AddCaption("addToSetting", "템셋팅에 추가");
+  AddCaption("equip", "장착");
+  AddCaption("unequip", "해제");
+  AddCaption("discard", "버리기");
+  AddCaption("exceptional", "익셉셔널");
+  AddCaption("chooseRingSlot", "반지를 장착할 칸을 고르세요");
+  AddCaption("choosePendantSlot", "펜던트를 장착할 칸을 고르세요");
+  AddCaption("applyBonus", "추가옵션 적용");
+
+  registry.AddAction("TurnOffItemSelectInfo", [this](int) { ui.TurnOffItemSelectInfo(); });
+  registry.AddAction("EquipItem", [this](int) { itemInfo.EquipItem(); });
+  registry.AddAction("EndressItem", [this](int) { itemInfo.EndressItem(); });
+  registry.AddAction("GetItem", [this](int) { itemInfo.GetItem(); });
+  registry.AddAction("Discard", [this](int) { itemInfo.Discard(); });
+  registry.AddAction("SelectRingSlot", [this](int k) { itemInfo.SelectRingSlot(k); });
+  registry.AddAction("SelectPendantSlot", [this](int k) { itemInfo.SelectPendantSlot(k); });
+  registry.AddAction("TurnOffSelectRing", [this](int) { itemInfo.TurnOffSelectRing(); });
+  registry.AddAction("TurnOffSelectPendant", [this](int) { itemInfo.TurnOffSelectPendant(); });
+  registry.AddAction("AdditionalApply", [this](int) { additionalManager.AdditionalApply(); });
 }
 
 }  // namespace temset

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "enhancement/additional_manager.h"
+#include "enhancement/item_info.h"
 #include "evaluation/item_setting_logic.h"
 #include "evaluation/set_option_manager.h"
 #include "platform/resources.h"
@@ -25,6 +27,16 @@ class ItemSettingScreen : public Screen {
   Container setOptionContent_Tr;  // the set cards
   SetOptionManager setOptionManager;
   ItemSettingUI ui;
+  // The item detail panel and its bonus-stat lines.
+  ItemInfoWidgets infoWidgets;
+  ItemInfo itemInfo;
+  std::array<Dropdown, 4> additionalKinds;
+  std::array<Dropdown, 4> additionalValues;
+  std::array<Panel, 2> additionalExplanations;
+  AdditionalManager additionalManager;
+
+ private:
+  void RegisterItemInfo();
 };
 
 // The folder of the setting files inside the app's private data folder.

@@ -1,0 +1,14 @@
+import QtQuick
+import Temset
+
+// A label of the loaded screen with its colour tags.
+Text {
+    property string labelName: ""
+    readonly property QtObject label: App.label(labelName)
+    text: label ? Theme.onDark(label.styledText) : ""
+    textFormat: Text.StyledText
+    color: Theme.text
+    font.pixelSize: Theme.fontSmall + 1
+    wrapMode: Text.Wrap
+    visible: text !== ""
+}
