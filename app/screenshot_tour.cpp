@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <QtQml/qqmlextensionplugin.h>
 #include <cstdio>
 
@@ -38,6 +39,14 @@ class Tour {
     std::printf("%s\n", qPrintable(path));
   }
   void Invoke(const char* action) { app_.invoke(QString::fromUtf8(action)); }
+  // Scrolls a flickable of the screen to its end, or back to its start.
+  void Scroll(const char* objectName, bool toEnd) {
+    Settle(100);
+    QObject* flick = window_.findChild<QObject*>(QString::fromUtf8(objectName));
+    if (flick == nullptr) return;
+    const qreal end = flick->property("contentHeight").toReal() - flick->property("height").toReal();
+    flick->setProperty("contentY", toEnd ? std::max<qreal>(0, end) : 0);
+  }
   temset::ItemSettingScreen& Settings() { return dynamic_cast<temset::ItemSettingScreen&>(app_.core().screen()); }
 
   // Fills every slot of the open setting with catalogue items a warrior wears, as a player would.
@@ -151,6 +160,9 @@ int main(int argc, char* argv[]) {
 
   tour.EquipWarrior();
   tour.Shot("09_equipment_window");
+  tour.Scroll("settingScroll", true);
+  tour.Shot("09b_inventory_and_extra_stats");
+  tour.Scroll("settingScroll", false);
   tour.Invoke("TurnOnSetOption");
   tour.Shot("10_set_effect_card");
   tour.Invoke("ShowNext");
@@ -162,5 +174,40 @@ int main(int argc, char* argv[]) {
   tour.Shot("13_item_browser");
   tour.Settings().widgets.itemClassGroupDropdown.SetValue(1);
   tour.Shot("14_item_browser_warrior");
+  tour.Settings().widgets.itemListTr.GetChild(12).Click();  // 제네시스 투핸드소드 from the catalogue
+  tour.Shot("15_detail_catalogue_weapon");
+  tour.Invoke("TurnOffItemSelectInfo");
+  tour.Invoke("TurnOffSelectWindow");
+  tour.Invoke("TurnOffTypeSelect");
+
+  app.invoke(QStringLiteral("ClickEquipmentWindowBtn"), 7);
+  tour.Shot("16_detail_genesis_weapon");
+  auto& info = tour.Settings().infoWidgets;
+  info.enforcesDropdown.SetValue(1);
+  auto& kinds = tour.Settings().additionalKinds;
+  auto& values = tour.Settings().additionalValues;
+  kinds[0].SetValue(13);
+  values[0].SetValue(4);
+  kinds[1].SetValue(1);
+  values[1].SetValue(3);
+  kinds[2].SetValue(16);
+  values[2].SetValue(2);
+  tour.Scroll("infoScroll", true);
+  tour.Shot("17_bonus_stat_panel");
+  tour.Invoke("AdditionalApply");
+  app.invoke(QStringLiteral("ClickEquipmentWindowBtn"), 7);
+  tour.Scroll("infoScroll", false);
+  tour.Shot("18_detail_after_bonus_stats");
+  tour.Invoke("TurnOffItemSelectInfo");
+
+  app.invoke(QStringLiteral("ClickEquipmentWindowBtn"), 0);
+  tour.Shot("19_detail_ring_with_potential");
+  tour.Invoke("TurnOffItemSelectInfo");
+  app.invoke(QStringLiteral("TurnOnInventoryItemInfo"), 0);  // 이터널 플레임 링 in the inventory
+  tour.Shot("20_detail_inventory_ring");
+  tour.Invoke("EquipItem");
+  tour.Shot("21_ring_choice_panel");
+  app.invoke(QStringLiteral("SelectRingSlot"), 2);
+  tour.Shot("22_equipment_after_ring");
   return 0;
 }

@@ -236,3 +236,27 @@ TEST_F(OpenSetting, SetEffectScreenOpensOnce) {
 
 }  // namespace
 }  // namespace temset
+
+namespace temset {
+namespace {
+
+using Browsing = OpenSetting;
+
+TEST_F(Browsing, AddingFromTheBrowserFillsTheSlotItWasOpenedFor) {
+  Invoke("ClickEquipmentWindowBtn", 7);
+  w().itemClassGroupDropdown.SetValue(1);
+  Entry& entry = w().itemListTr.GetChild(2);
+  ASSERT_TRUE(entry.shown());
+  const std::string name = entry.labels[0]->text();
+  entry.Click();
+  EXPECT_TRUE(w().itemSelectInfoPanel->shown());
+  EXPECT_EQ(settingScreen().infoWidgets.itemNameText.text(), name);
+  Invoke("GetItem");
+  EXPECT_EQ(data().items[7].name, name);
+  EXPECT_FALSE(w().itemSelectInfoPanel->shown());
+  EXPECT_FALSE(w().itemSelectCanvas->shown());
+  EXPECT_NE(w().combatPowerText.text(), "무기를 장착하시오.");
+}
+
+}  // namespace
+}  // namespace temset
