@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bars.h"
+#include "warrior_setting.h"
 #include "catalogue/item_dictionary.h"
 #include "evaluation/item_setting_logic.h"
 #include "evaluation/set_option_manager.h"
@@ -15,36 +16,6 @@ void BuildCatalogue(benchmark::State& state) {
     ItemDictionary catalogue;
     benchmark::DoNotOptimize(catalogue.weaponList.data());
   }
-}
-
-// A warrior's finished equipment: a piece of a set in every slot that has one (boss accessories and the
-// three armour sets), three potential lines on both sides of every item.
-ItemSettingData FourSetWarrior(const ItemDictionary& d) {
-  ItemSettingData data("벤치", CharacterClassGroup::Warrior, CharacterClass::Hero);
-  const SetName sets[] = {SetName::BossTrinket, SetName::Eternel_Warrior, SetName::Arcane_Warrior,
-                          SetName::Absolute_Warrior};
-  for (int slot = 0; slot < 25; ++slot) {
-    const auto& list = *d.itemListList[static_cast<std::size_t>(TypeFromIndex(slot))];
-    const Item* chosen = nullptr;
-    for (const Item& item : list) {
-      const bool wearable = item.reqClassGroup == CharacterClassGroup::NULL_ ||
-                            item.reqClassGroup == CharacterClassGroup::Warrior;
-      if (!wearable) continue;
-      if (chosen == nullptr) chosen = &item;
-      if (std::find(std::begin(sets), std::end(sets), item.setName) != std::end(sets)) {
-        chosen = &item;
-        break;
-      }
-    }
-    Item item = chosen->DeepCopy();
-    item.upPotentialGrade = OptionGrade::Legendary;
-    item.upPotential = {Potential("STR : +12%"), Potential("STR : +9%"), Potential("올스탯 : +6%")};
-    item.downPotentialGrade = OptionGrade::Unique;
-    item.downPotential = {Potential("공격력 : +10"), Potential("STR : +8%"), Potential("데미지 : +6%")};
-    data.items[static_cast<std::size_t>(slot)] = std::move(item);
-  }
-  CompleteForSave(data);
-  return data;
 }
 
 void CombatPowerOfAFullSetting(benchmark::State& state) {

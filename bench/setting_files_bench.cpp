@@ -87,6 +87,8 @@ bool ReadPlain(const std::string& path, std::string& content) {
   return got == content.size();
 }
 
+}  // namespace
+
 // The syscalls of an atomic replace, with nothing else around them.
 bool WritePlain(const std::string& folder, const std::string& path, const std::string& content) {
   const std::string temporary = files::Join(folder, ".plain" + std::string(files::kTemporarySuffix));
@@ -107,6 +109,8 @@ bool WritePlain(const std::string& folder, const std::string& path, const std::s
   ::close(dir);
   return ok;
 }
+
+namespace {
 
 void ListSettings(benchmark::State& state) {
   QuietLog quiet;
