@@ -80,7 +80,12 @@ class Tour {
     data.items[9].upPotential = {temset::Potential("STR : +12%"), temset::Potential("STR : +9%"),
                                  temset::Potential("올스탯 : +6%")};
     data.items[12].upPotentialGrade = temset::OptionGrade::Unique;
+    data.items[0].upPotentialGrade = temset::OptionGrade::Legendary;
+    data.items[0].upPotential = {temset::Potential("STR : +12%"), temset::Potential("올스탯 : +9%"),
+                                 temset::Potential("크리티컬 확률 : +9%")};
     data.items[0].downPotentialGrade = temset::OptionGrade::Epic;
+    data.items[0].downPotential = {temset::Potential("공격력 : +10"), temset::Potential("STR : +4%"),
+                                   temset::Potential("최대 HP : +300")};
     data.items[14].upPotentialGrade = temset::OptionGrade::Rare;
     data.Inventory = {d.ringList.at(47).DeepCopy(), d.capeList.at(0).DeepCopy(), d.weaponList.at(11).DeepCopy()};
     screen.fileManager.SaveIs(data, logic.GetCurPath());
@@ -201,6 +206,7 @@ int main(int argc, char* argv[]) {
   tour.Invoke("TurnOffItemSelectInfo");
 
   app.invoke(QStringLiteral("ClickEquipmentWindowBtn"), 0);
+  Settle(2200);  // the confirmation of the bonus stats fades first
   tour.Shot("19_detail_ring_with_potential");
   tour.Invoke("TurnOffItemSelectInfo");
   app.invoke(QStringLiteral("TurnOnInventoryItemInfo"), 0);  // 이터널 플레임 링 in the inventory
