@@ -7,6 +7,7 @@
 #include "model/enum_names.h"
 #include "model/my_extension.h"
 #include "platform/log.h"
+#include "platform/utf8.h"
 #include "screens/back_stack_manager.h"
 #include "screens/pop_up_manager.h"
 
@@ -55,17 +56,13 @@ std::string FilterSettingName(std::string_view text) {
   std::string kept;
   std::size_t i = 0;
   while (i < text.size()) {
-    const auto b0 = static_cast<unsigned char>(text[i]);
-    const std::size_t len = b0 < 0x80 ? 1 : (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : (b0 >> 3) == 0x1E ? 4 : 1;
-    char32_t cp = len == 1 ? b0 : len == 2 ? (b0 & 0x1Fu) : len == 3 ? (b0 & 0x0Fu) : (b0 & 0x07u);
-    bool valid = (len == 1 && b0 < 0x80) || i + len <= text.size();
-    for (std::size_t k = 1; valid && k < len; ++k) {
-      const auto b = static_cast<unsigned char>(text[i + k]);
-      valid = (b >> 6) == 0x2;
-      cp = (cp << 6) | (b & 0x3Fu);
+    const std::size_t start = i;
+    char32_t cp = 0;
+    if (!utf8::NextCodePoint(text, i, cp)) {
+      ++i;  // a broken byte is dropped like any other character that is not allowed
+      continue;
     }
-    if (valid && AllowedInName(cp)) kept.append(text.substr(i, len));
-    i += valid ? len : 1;
+    if (AllowedInName(cp)) kept.append(text.substr(start, i - start));
   }
   return kept;
 }

@@ -5,6 +5,7 @@
 #include "model/my_extension.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/utf8.h"
 #include "storage/item_setting_object.h"
 #include "storage/setting_json.h"
 
@@ -25,24 +26,6 @@ constexpr std::string_view kTooLongMessage = "템셋팅 이름이 너무 깁니�
 constexpr std::string_view kSaveFailedMessage = "템셋팅을 저장하지 못했습니다!";
 constexpr std::string_view kOpenFailedMessage = "템셋팅 파일을 읽을 수 없습니다.";
 
-// Decodes one UTF-8 code point; false on a malformed sequence.
-bool NextCodePoint(std::string_view s, std::size_t& i, char32_t& cp) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char b0 = byte(i);
-  int len = b0 < 0x80 ? 1 : (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : (b0 >> 3) == 0x1E ? 4 : 0;
-  if (len == 0 || i + static_cast<std::size_t>(len) > s.size()) return false;
-  cp = len == 1 ? b0 : len == 2 ? (b0 & 0x1Fu) : len == 3 ? (b0 & 0x0Fu) : (b0 & 0x07u);
-  for (int k = 1; k < len; ++k) {
-    const unsigned char b = byte(i + static_cast<std::size_t>(k));
-    if ((b >> 6) != 0x2) return false;
-    cp = (cp << 6) | (b & 0x3Fu);
-  }
-  static constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-  i += static_cast<std::size_t>(len);
-  return true;
-}
-
 std::string UnreadableMessage(std::size_t count) {
   return "읽을 수 없는 템셋팅 파일이 " + std::to_string(count) + "개 있습니다.";
 }
@@ -58,7 +41,7 @@ std::string_view ISFileManager::CheckSettingName(std::string_view name) {
   std::size_t i = 0, length = 0;
   while (i < name.size()) {
     char32_t cp = 0;
-    if (!NextCodePoint(name, i, cp)) return kBadCharacterMessage;
+    if (!utf8::NextCodePoint(name, i, cp)) return kBadCharacterMessage;
     if (cp == U'/' || cp == U'\\' || cp < 0x20 || (cp >= 0x7F && cp <= 0x9F)) return kBadCharacterMessage;
     ++length;
   }
