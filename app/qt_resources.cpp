@@ -25,6 +25,12 @@ std::optional<std::string> QtResources::ReadText(std::string_view path) const {
 
 std::optional<SpriteInfo> QtResources::FindSprite(std::string_view path) const {
   if (!IsSafeResourcePath(path)) return std::nullopt;
+  const std::string key(path);
+  if (const auto known = sprites_.find(key); known != sprites_.end()) return known->second;
+  return sprites_[key] = LoadSprite(path);
+}
+
+std::optional<SpriteInfo> QtResources::LoadSprite(std::string_view path) const {
   const QString file = ResourcePath(path) + QStringLiteral(".svg");
   const auto text = Read(file);
   if (!text) return std::nullopt;

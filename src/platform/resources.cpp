@@ -75,6 +75,12 @@ std::optional<std::string> FolderResources::ReadText(std::string_view path) cons
 
 std::optional<SpriteInfo> FolderResources::FindSprite(std::string_view path) const {
   if (!IsSafeResourcePath(path)) return std::nullopt;
+  const std::string key(path);
+  if (const auto known = sprites_.find(key); known != sprites_.end()) return known->second;
+  return sprites_[key] = LoadSprite(path);
+}
+
+std::optional<SpriteInfo> FolderResources::LoadSprite(std::string_view path) const {
   const std::string relative = std::string(path) + ".svg";
   const auto text = files::ReadWhole(files::Join(folder_, relative), kMaxResourceBytes);
   if (!text) return std::nullopt;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 // Text resources and sprites shipped with the app, looked up by path ("UpCube/…", "Image/Item/…").
 // The app reads them from its compiled-in resources; tests and tools read the resources/ folder.
@@ -33,6 +34,9 @@ class FolderResources : public Resources {
  private:
   std::string folder_;
   std::string urlPrefix_;
+  // Shipped files never change while the program runs; every redraw asks for the same pictures.
+  std::optional<SpriteInfo> LoadSprite(std::string_view path) const;
+  mutable std::unordered_map<std::string, std::optional<SpriteInfo>> sprites_;
 };
 
 // The size an SVG document declares (its width and height, else its viewBox); nothing when it declares none.
