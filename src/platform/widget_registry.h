@@ -39,7 +39,6 @@ class WidgetRegistry {
     action(argument);
     return true;
   }
-  bool HasAction(std::string_view name) const { return actions_.find(name) != actions_.end(); }
 
  private:
   std::map<std::string, Model, std::less<>> models_;
