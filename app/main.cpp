@@ -19,6 +19,11 @@ int main(int argc, char* argv[]) {
   QDir().mkpath(dataFolder);
   temset::qt::AppController controller(dataFolder);
   QObject::connect(&controller, &temset::qt::AppController::quitRequested, &app, &QGuiApplication::quit);
+  // The title screen notes when the app goes to the background and comes back.
+  QObject::connect(&app, &QGuiApplication::applicationStateChanged, &controller, [&controller](Qt::ApplicationState s) {
+    if (controller.screenName() == QStringLiteral("Main"))
+      controller.invoke(QStringLiteral("OnApplicationPause"), s == Qt::ApplicationActive ? 0 : 1);
+  });
 
   QQmlApplicationEngine engine;
   engine.addImportPath(QStringLiteral("qrc:/"));
