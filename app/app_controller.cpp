@@ -66,19 +66,7 @@ QObject* AppController::toggle(const QString& name) { return Adapter<ToggleModel
 QObject* AppController::image(const QString& name) { return Adapter<ImageModel, Image>(name); }
 QObject* AppController::scrollBar(const QString& name) { return Adapter<ScrollBarModel, ScrollBar>(name); }
 
-QObject* AppController::list(const QString& name) {
-  const QString key = QStringLiteral("list/") + name;
-  if (auto existing = adapters_.value(key)) return existing;
-  Container* model = app_->screen().registry.Find<Container>(ToStd(name));
-  if (model == nullptr) {
-    log::Error("화면에 없는 요소: " + ToStd(name));
-    return nullptr;
-  }
-  auto* adapter = new EntryListModel(model, this);
-  QJSEngine::setObjectOwnership(adapter, QJSEngine::CppOwnership);
-  adapters_.insert(key, adapter);
-  return adapter;
-}
+QObject* AppController::list(const QString& name) { return Adapter<EntryListModel, Container>(name); }
 
 QString AppController::caption(const QString& name) {
   const Label* label = app_->screen().registry.Find<Label>("caption/" + ToStd(name));
