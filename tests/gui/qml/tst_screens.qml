@@ -27,7 +27,7 @@ Item {
         function tap(name) {
             var item = waitFor(name)
             tryVerify(() => item.visible && item.width > 0, 3000, name + " is not shown")
-            wait(50)
+            wait(100)
             mouseClick(item)
         }
         function typeName(text) {
@@ -40,7 +40,7 @@ Item {
             var box = waitFor(boxName)
             box.currentIndex = index
             box.activated(index)
-            wait(50)  // let the views lay out what the choice changed, as the frames before a tap would
+            wait(100)  // let the views lay out what the choice changed, as the frames before a tap would
         }
 
         function test_1_back_key_on_the_title_screen() {
@@ -105,11 +105,11 @@ Item {
         function scrollToEnd(name) {
             var flick = waitFor(name)
             flick.contentY = Math.max(0, flick.contentHeight - flick.height)
-            wait(50)
+            wait(100)
         }
         function scrollToStart(name) {
             waitFor(name).contentY = 0
-            wait(50)
+            wait(100)
         }
         function isFigure(text) { return /^[0-9만억조경]+$/.test(text) }
 
@@ -133,7 +133,7 @@ Item {
             var sword = waitFor("browserEntry2")
             tryVerify(() => sword.visible && sword.height > 0)
             compare(sword.texts[0], "아케인셰이드 세이버")
-            wait(50)
+            wait(100)
             mouseClick(sword)
             tryVerify(() => find("itemSelectInfoPanel").visible)
             verify(find("addButton").visible)
@@ -152,7 +152,7 @@ Item {
             var ring = waitFor("browserEntry1")
             tryVerify(() => ring.visible && ring.height > 0)
             compare(ring.texts[0], "버서커의 임모탈 링")
-            wait(50)
+            wait(100)
             mouseClick(ring)
             tryVerify(() => find("addButton").visible)
             tap("addButton")
@@ -160,7 +160,7 @@ Item {
             scrollToEnd("settingScroll")
             var entry = waitFor("inventoryEntry0")
             tryVerify(() => entry.visible)
-            wait(50)
+            wait(100)
             mouseClick(entry)
             tryVerify(() => find("equipButton").visible)
             tap("equipButton")
