@@ -93,14 +93,21 @@ bool Exists(const std::string& path) {
 bool Delete(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
 std::optional<std::string> ReadWhole(const std::string& path, std::size_t maxBytes) {
+  std::string content;
+  if (!ReadWholeInto(path, maxBytes, content)) return std::nullopt;
+  return content;
+}
+
+bool ReadWholeInto(const std::string& path, std::size_t maxBytes, std::string& content) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+  if (fd < 0) return false;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) > maxBytes) {
     ::close(fd);
-    return std::nullopt;
+    return false;
   }
-  std::string content(static_cast<std::size_t>(st.st_size), '\0');
+  // Only growth is filled in; what was there is overwritten by the read.
+  content.resize(static_cast<std::size_t>(st.st_size));
   std::size_t got = 0;
   while (got < content.size()) {
     const ssize_t n = ::read(fd, content.data() + got, content.size() - got);
@@ -110,7 +117,7 @@ std::optional<std::string> ReadWhole(const std::string& path, std::size_t maxByt
   }
   ::close(fd);
   content.resize(got);
-  return content;
+  return true;
 }
 
 bool IsTemporaryName(std::string_view fileName) {

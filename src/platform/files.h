@@ -18,6 +18,8 @@ bool Delete(const std::string& path);
 
 // The whole file, or nothing when it cannot be read or is larger than maxBytes.
 std::optional<std::string> ReadWhole(const std::string& path, std::size_t maxBytes);
+// The same into `content`, whose buffer is reused: reading many files costs no allocation each.
+bool ReadWholeInto(const std::string& path, std::size_t maxBytes, std::string& content);
 
 // Replaces the file so that a crash at any moment leaves the old or the new content, never a mix:
 // a temporary file in the same folder is written, flushed and synced, renamed over the target, and

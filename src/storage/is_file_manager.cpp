@@ -63,6 +63,7 @@ std::vector<std::string> ISFileManager::LoadItemSettingsFromFile() {
   files::EnsureFolder(folder_);
   std::vector<std::string> paths;
   std::size_t unreadable = 0;
+  std::string text;
   for (const std::string& path : files::ListFiles(folder_)) {
     if (files::IsTemporaryName(files::FileName(path))) {
       // Left by a save that was cut off; the setting's own file is intact.
@@ -70,8 +71,9 @@ std::vector<std::string> ISFileManager::LoadItemSettingsFromFile() {
       continue;
     }
     paths.push_back(path);
-    const auto text = files::ReadWhole(path, kMaxFileBytes);
-    SettingReadResult read = text ? ReadSettingJson(*text) : SettingReadResult{std::nullopt, "cannot be read"};
+    SettingReadResult read = files::ReadWholeInto(path, kMaxFileBytes, text)
+                                 ? ReadSettingJson(text)
+                                 : SettingReadResult{std::nullopt, "cannot be read"};
     if (!read.data) {
       ++unreadable;
       log::Error("템셋팅 파일을 읽을 수 없습니다: " + path + " (" + read.error + ")");
