@@ -22,5 +22,5 @@ QtObject {
 
     // Item texts carry the game's colour tags; black among them is drawn in the panel's text colour so it
     // stays readable on the dark panels.
-    function onDark(styled) { return styled.replace(/#000000/g, text) }
+    function onDark(styled) { return styled.replace(/<font color="#000000">/g, '<font color="' + text + '">') }
 }
