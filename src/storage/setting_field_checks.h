@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string_view>
+#include <type_traits>
+
+#include "model/enum_names.h"
+#include "storage/record_members.h"
+
+// What a value read from a setting file must be to fit its field; both readers of the file use these.
+namespace temset::setting_json {
+
+template <class R>
+concept Record = requires(R& r) { VisitMembers(r, [](std::string_view, auto&) {}); };
+
+template <class E>
+bool IsMember(E value) {
+  if constexpr (std::is_same_v<E, ItemType>) return MemberName(kItemTypeMembers, value).has_value();
+  if constexpr (std::is_same_v<E, WeaponType>) return MemberName(kWeaponTypeMembers, value).has_value();
+  if constexpr (std::is_same_v<E, OptionGrade>) return MemberName(kOptionGradeMembers, value).has_value();
+  if constexpr (std::is_same_v<E, PotentialOption>) return MemberName(kPotentialOptionMembers, value).has_value();
+  if constexpr (std::is_same_v<E, PP>) return MemberName(kPPMembers, value).has_value();
+  if constexpr (std::is_same_v<E, SetName>) return MemberName(kSetNameMembers, value).has_value();
+  if constexpr (std::is_same_v<E, CharacterClassGroup>)
+    return MemberName(kCharacterClassGroupMembers, value).has_value();
+  if constexpr (std::is_same_v<E, CharacterClass>) return IsCharacterClassMember(value);
+  return false;
+}
+
+// The checks of a value against its field, shared by both readers; empty when the value fits.
+inline std::string_view Convert(long long n, int& out) {
+  if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return "out of range";
+  out = static_cast<int>(n);
+  return {};
+}
+
+inline std::string_view Convert(double d, float& out) {
+  constexpr double kMax = std::numeric_limits<float>::max();
+  // Our writer prints the largest float as 3.4028235e38, a hair above it; what rounds to it is it.
+  constexpr double kRoundsToMax = kMax + kMax * 0x1p-25;
+  if (!(std::fabs(d) < kRoundsToMax)) return "out of range";
+  out = std::fabs(d) <= kMax ? static_cast<float>(d) : static_cast<float>(std::copysign(kMax, d));
+  return {};
+}
+
+template <class E>
+  requires std::is_enum_v<E>
+std::string_view Convert(long long n, E& out) {
+  using U = std::underlying_type_t<E>;
+  U raw;
+  if constexpr (sizeof(U) == 1) {
+    // An 8-bit member is a byte: 255 and -1 are the same byte, read in the enumeration's own signedness.
+    if (n < -128 || n > 255) return "out of range";
+    raw = static_cast<U>(static_cast<std::uint8_t>(n));
+  } else {
+    if (n < std::numeric_limits<U>::min() || n > std::numeric_limits<U>::max()) return "out of range";
+    raw = static_cast<U>(n);
+  }
+  out = static_cast<E>(raw);
+  if (!IsMember(out)) return "not a member of its enumeration";
+  return {};
+}
+
+}  // namespace temset::setting_json
