@@ -23,20 +23,8 @@ std::optional<std::string> QtResources::ReadText(std::string_view path) const {
   return Read(ResourcePath(path));
 }
 
-std::optional<SpriteInfo> QtResources::FindSprite(std::string_view path) const {
-  if (!IsSafeResourcePath(path)) return std::nullopt;
-  const std::string key(path);
-  if (const auto known = sprites_.find(key); known != sprites_.end()) return known->second;
-  return sprites_[key] = LoadSprite(path);
-}
-
-std::optional<SpriteInfo> QtResources::LoadSprite(std::string_view path) const {
-  const QString file = ResourcePath(path) + QStringLiteral(".svg");
-  const auto text = Read(file);
-  if (!text) return std::nullopt;
-  const auto size = SvgSize(*text);
-  if (!size) return std::nullopt;
-  return SpriteInfo{(QStringLiteral("qrc") + file).toStdString(), size->first, size->second};
+std::string QtResources::SourceOf(const std::string& file) const {
+  return (QStringLiteral("qrc") + ResourcePath(file)).toStdString();
 }
 
 }  // namespace temset::qt

@@ -1,32 +1,17 @@
 #include "data_folder.h"
 
-#include <dirent.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <stdexcept>
+
+#include "platform/files.h"
 
 namespace temset::bench {
 namespace {
 
-void RemoveTree(const std::string& path) {
-  if (DIR* dir = ::opendir(path.c_str())) {
-    while (const dirent* e = ::readdir(dir)) {
-      const std::string name = e->d_name;
-      if (name == "." || name == "..") continue;
-      RemoveTree(path + "/" + name);
-    }
-    ::closedir(dir);
-    ::rmdir(path.c_str());
-  } else {
-    ::unlink(path.c_str());
-  }
-}
-
 struct Folder {
   std::string path;
   ~Folder() {
-    if (!path.empty()) RemoveTree(path);
+    if (!path.empty()) files::RemoveTree(path);
   }
 };
 
@@ -51,7 +36,7 @@ const std::string& DataFolder() {
 void RemoveDataFolder() {
   Folder& folder = TheFolder();
   if (folder.path.empty()) return;
-  RemoveTree(folder.path);
+  files::RemoveTree(folder.path);
   folder.path.clear();
 }
 

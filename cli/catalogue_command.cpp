@@ -5,6 +5,7 @@
 #include "cli_commands.h"
 #include "model/enum_names.h"
 #include "model/my_extension.h"
+#include "platform/utf8.h"
 #include "storage/setting_json.h"
 
 namespace temset::cli {
@@ -82,11 +83,17 @@ int CatalogueCommand(const std::vector<std::string>& args, std::ostream& out, st
 std::size_t DisplayWidth(const std::string& text) {
   std::size_t width = 0;
   for (std::size_t i = 0; i < text.size();) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    const std::size_t len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
-    // Three-byte sequences from U+1100 on hold the Hangul and CJK ranges, all wide.
-    width += len >= 3 && !(len == 3 && b == 0xE2) ? 2 : 1;
-    i += len;
+    char32_t cp = 0;
+    if (!utf8::NextCodePoint(text, i, cp)) {
+      ++i;
+      ++width;
+      continue;
+    }
+    // Hangul jamo, CJK, Hangul syllables and full-width forms take two columns.
+    const bool wide = (cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2E80 && cp <= 0xA4CF) ||
+                      (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+                      (cp >= 0xFF00 && cp <= 0xFF60) || (cp >= 0xFFE0 && cp <= 0xFFE6);
+    width += wide ? 2 : 1;
   }
   return width;
 }

@@ -53,7 +53,7 @@ void Assign(Item& item, std::string_view field, std::string_view value, int line
     std::string_view name;
     bool Item::*member;
   };
-  static constexpr std::array<BoolField, 10> kBoolFields{{
+  static constexpr std::array<BoolField, 9> kBoolFields{{
       {"isStarForce", &Item::isStarForce},
       {"isNormalAdditional", &Item::isNormalAdditional},
       {"isLucky", &Item::isLucky},
@@ -63,7 +63,6 @@ void Assign(Item& item, std::string_view field, std::string_view value, int line
       {"upPotentialPossible", &Item::upPotentialPossible},
       {"downPotentialPossible", &Item::downPotentialPossible},
       {"isAdditionalOption", &Item::isAdditionalOption},
-      {"isAmazing", &Item::isAmazing},
   }};
 
   for (const auto& f : kIntFields)

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <vector>
 
 namespace temset::files {
 namespace {
@@ -91,6 +92,28 @@ bool Exists(const std::string& path) {
 }
 
 bool Delete(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+void RemoveTree(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return;
+  if (!S_ISDIR(st.st_mode)) {
+    ::unlink(path.c_str());
+    return;
+  }
+  for (const std::string& child : [&] {
+         std::vector<std::string> children;
+         if (DIR* dir = ::opendir(path.c_str())) {
+           while (const dirent* e = ::readdir(dir)) {
+             const std::string_view name(e->d_name);
+             if (name != "." && name != "..") children.push_back(Join(path, name));
+           }
+           ::closedir(dir);
+         }
+         return children;
+       }())
+    RemoveTree(child);
+  ::rmdir(path.c_str());
+}
 
 std::optional<std::string> ReadWhole(const std::string& path, std::size_t maxBytes) {
   std::string content;

@@ -15,6 +15,8 @@ bool EnsureFolder(const std::string& folder);
 std::vector<std::string> ListFiles(const std::string& folder);
 bool Exists(const std::string& path);
 bool Delete(const std::string& path);
+// Deletes a file, or a folder with everything in it (links are deleted, not followed).
+void RemoveTree(const std::string& path);
 
 // The whole file, or nothing when it cannot be read or is larger than maxBytes.
 std::optional<std::string> ReadWhole(const std::string& path, std::size_t maxBytes);

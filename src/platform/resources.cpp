@@ -73,20 +73,18 @@ std::optional<std::string> FolderResources::ReadText(std::string_view path) cons
   return files::ReadWhole(files::Join(folder_, path), kMaxResourceBytes);
 }
 
-std::optional<SpriteInfo> FolderResources::FindSprite(std::string_view path) const {
+std::string FolderResources::SourceOf(const std::string& file) const { return urlPrefix_ + files::Join(folder_, file); }
+
+std::optional<SpriteInfo> ShippedResources::FindSprite(std::string_view path) const {
   if (!IsSafeResourcePath(path)) return std::nullopt;
   const std::string key(path);
   if (const auto known = sprites_.find(key); known != sprites_.end()) return known->second;
-  return sprites_[key] = LoadSprite(path);
-}
-
-std::optional<SpriteInfo> FolderResources::LoadSprite(std::string_view path) const {
-  const std::string relative = std::string(path) + ".svg";
-  const auto text = files::ReadWhole(files::Join(folder_, relative), kMaxResourceBytes);
-  if (!text) return std::nullopt;
-  const auto size = SvgSize(*text);
-  if (!size) return std::nullopt;
-  return SpriteInfo{urlPrefix_ + files::Join(folder_, relative), size->first, size->second};
+  std::optional<SpriteInfo>& sprite = sprites_[key];
+  const std::string file = key + ".svg";
+  if (const auto text = ReadText(file)) {
+    if (const auto size = SvgSize(*text)) sprite = SpriteInfo{SourceOf(file), size->first, size->second};
+  }
+  return sprite;
 }
 
 }  // namespace temset

@@ -23,20 +23,31 @@ class Resources {
   virtual std::optional<SpriteInfo> FindSprite(std::string_view path) const = 0;
 };
 
+// Shipped resources whose sprites are SVG files beside the texts ("<path>.svg"). Each sprite is read
+// once: shipped files never change while the program runs, and every redraw asks for the same pictures.
+class ShippedResources : public Resources {
+ public:
+  std::optional<SpriteInfo> FindSprite(std::string_view path) const final;
+
+ protected:
+  // What an image element shows for the file at `file` (a path under the resources).
+  virtual std::string SourceOf(const std::string& file) const = 0;
+
+ private:
+  mutable std::unordered_map<std::string, std::optional<SpriteInfo>> sprites_;
+};
+
 // Resources in a folder of the file system, as laid out under resources/.
-class FolderResources : public Resources {
+class FolderResources : public ShippedResources {
  public:
   // `urlPrefix` goes before the file's path in SpriteInfo::source ("" for plain paths).
   explicit FolderResources(std::string folder, std::string urlPrefix = {});
   std::optional<std::string> ReadText(std::string_view path) const override;
-  std::optional<SpriteInfo> FindSprite(std::string_view path) const override;
 
  private:
+  std::string SourceOf(const std::string& file) const override;
   std::string folder_;
   std::string urlPrefix_;
-  // Shipped files never change while the program runs; every redraw asks for the same pictures.
-  std::optional<SpriteInfo> LoadSprite(std::string_view path) const;
-  mutable std::unordered_map<std::string, std::optional<SpriteInfo>> sprites_;
 };
 
 // The size an SVG document declares (its width and height, else its viewBox); nothing when it declares none.
