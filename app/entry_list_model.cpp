@@ -25,7 +25,9 @@ void EntryListModel::WatchEntries() {
     Entry* entry = &container_->GetChild(i);
     const int id = entry->Subscribe([this, entry] {
       const int row = container_ ? container_->IndexOf(entry) : -1;
-      if (row >= 0) emit dataChanged(index(row), index(row));
+      if (row < 0) return;
+      emit dataChanged(index(row), index(row));
+      emit shownCountChanged();
     });
     watched_.emplace_back(entry, id);
   }
@@ -44,6 +46,13 @@ void EntryListModel::Rebuild() {
   WatchEntries();
   endResetModel();
   emit countChanged();
+  emit shownCountChanged();
+}
+
+int EntryListModel::shownCount() const {
+  int shown = 0;
+  for (int row = 0; row < rowCount(); ++row) shown += container_->GetChild(static_cast<std::size_t>(row)).shown();
+  return shown;
 }
 
 int EntryListModel::rowCount(const QModelIndex& parent) const {

@@ -12,6 +12,7 @@ namespace temset::qt {
 class EntryListModel : public QAbstractListModel {
   Q_OBJECT
   Q_PROPERTY(int count READ count NOTIFY countChanged)
+  Q_PROPERTY(int shownCount READ shownCount NOTIFY shownCountChanged)
  public:
   enum Role { Texts = Qt::UserRole + 1, StyledTexts, TextColors, Sprites, ImageColors, Shown };
 
@@ -23,12 +24,14 @@ class EntryListModel : public QAbstractListModel {
   QVariant data(const QModelIndex& index, int role) const override;
   QHash<int, QByteArray> roleNames() const override;
   int count() const { return rowCount(); }
+  int shownCount() const;
 
   Q_INVOKABLE void click(int row);
   Q_INVOKABLE QString text(int row, int label) const;
 
  signals:
   void countChanged();
+  void shownCountChanged();
 
  private:
   void Rebuild();

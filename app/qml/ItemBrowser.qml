@@ -50,6 +50,15 @@ PanelShown {
                 target: browser.scrollBar
                 function onChanged() { if (browser.scrollBar.value >= 1) list.positionViewAtBeginning() }
             }
+            Text {
+                anchors.centerIn: parent
+                visible: browser.entries && browser.entries.shownCount === 0
+                text: App.caption("browserEmpty")
+                color: Theme.textDim
+                font.pixelSize: Theme.fontBody
+                horizontalAlignment: Text.AlignHCenter
+                lineHeight: 1.3
+            }
             delegate: Item {
                 required property int index
                 required property var texts

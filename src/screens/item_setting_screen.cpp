@@ -38,8 +38,8 @@ ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PopUpSink& popUps, const 
   itemSettingLogic.itemSettingUI = &ui;
   ItemSettingWidgets& w = widgets;
 
-  w.classGroupDropdown.AddOptions(ClassGroupOptions());
-  w.itemClassGroupDropdown.AddOptions(ClassGroupOptions());
+  w.classGroupDropdown.AddOptions(ClassGroupOptions("직업군을 선택하세요"));
+  w.itemClassGroupDropdown.AddOptions(ClassGroupOptions(MyExtension::ToFriendlyString(CharacterClassGroup::NULL_)));
   ui.OnClassGroupValueChanged(w.classGroupDropdown);
   w.classGroupDropdown.onValueChanged = [this](Dropdown& d) { ui.OnClassGroupValueChanged(d); };
   w.settingNameField.onValueChanged = [this](InputField& f) { ui.OnNameFieldChanged(f); };
@@ -109,6 +109,7 @@ ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PopUpSink& popUps, const 
   AddCaption("previous", "이전");
   AddCaption("next", "다음");
   AddCaption("addItem", "아이템 추가");
+  AddCaption("browserEmpty", "이 직업군의 아이템이 없습니다.\n위에서 직업군을 고르세요.");
   AddCaption("typeSelectTitle", "아이템 종류");
   AddCaption("inventory", "인벤토리");
   AddCaption("inventoryHint", "추가한 아이템과 해제한 아이템이 여기에 모입니다.");

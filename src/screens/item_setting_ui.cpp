@@ -15,7 +15,6 @@ namespace temset {
 namespace {
 
 constexpr std::string_view kChooseClassPrompt = "직업을 선택하세요";
-constexpr std::string_view kChooseGroupPrompt = "직업군을 선택하세요";
 constexpr std::string_view kZeroWidthSpace = "\u200B";
 
 bool AllowedInName(char32_t c) {
@@ -67,8 +66,8 @@ std::string FilterSettingName(std::string_view text) {
   return kept;
 }
 
-std::vector<std::string> ClassGroupOptions() {
-  std::vector<std::string> options{std::string(kChooseGroupPrompt)};
+std::vector<std::string> ClassGroupOptions(std::string_view noGroup) {
+  std::vector<std::string> options{std::string(noGroup)};
   for (int g = 1; g <= static_cast<int>(CharacterClassGroup::Hybrid); ++g)
     options.emplace_back(MyExtension::ToFriendlyString(static_cast<CharacterClassGroup>(g)));
   return options;

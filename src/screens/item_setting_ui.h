@@ -116,7 +116,8 @@ std::optional<int> ParseWholeNumber(std::string_view text);
 std::string FilterSettingName(std::string_view text);
 
 // The options of the class-group choosers and the class chooser of a group.
-std::vector<std::string> ClassGroupOptions();
+// Option 0 is the create form's prompt, or in the browser the items every class may wear.
+std::vector<std::string> ClassGroupOptions(std::string_view noGroup);
 std::vector<std::string> ClassOptionsOfGroup(int group);
 
 }  // namespace temset
