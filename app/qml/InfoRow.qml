@@ -18,7 +18,7 @@ RowLayout {
         color: row.nameLabel && !row.alwaysShown ? row.nameLabel.color : Theme.textDim
         font.pixelSize: Theme.fontSmall + 1
         wrapMode: Text.Wrap
-        Layout.preferredWidth: 130
+        Layout.preferredWidth: 176
     }
     Text {
         objectName: "infoValue" + row.index
