@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "enhancement/additional_values.h"
+#include "rules/additional_values.h"
 #include "enhancement/item_info_base.h"
 #include "evaluation/item_setting_logic.h"
 #include "platform/widgets.h"

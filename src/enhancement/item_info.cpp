@@ -3,8 +3,8 @@
 #include "catalogue/item_pictures.h"
 #include "enhancement/additional_manager.h"
 #include "enhancement/item_info_texts.h"
-#include "enhancement/star_force_rules.h"
-#include "enhancement/star_force_stats.h"
+#include "rules/star_force_rules.h"
+#include "rules/star_force_stats.h"
 #include "model/my_extension.h"
 #include "platform/log.h"
 

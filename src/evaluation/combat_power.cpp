@@ -5,8 +5,8 @@
 #include <limits>
 #include <vector>
 
-#include "enhancement/additional_values.h"
-#include "enhancement/star_force_stats.h"
+#include "rules/additional_values.h"
+#include "rules/star_force_stats.h"
 #include "evaluation/convert_power.h"
 #include "evaluation/set_option_manager.h"
 #include "model/my_extension.h"

@@ -10,7 +10,7 @@
 #include "enhancement/additional_manager.h"
 #include "enhancement/item_info_fixture.h"
 #include "enhancement/item_info_texts.h"
-#include "enhancement/star_force_stats.h"
+#include "rules/star_force_stats.h"
 
 namespace temset {
 

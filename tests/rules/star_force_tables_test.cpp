@@ -3,7 +3,7 @@
 #include <climits>
 #include <ostream>
 
-#include "enhancement/star_force_tables.h"
+#include "rules/star_force_tables.h"
 
 namespace temset {
 namespace {

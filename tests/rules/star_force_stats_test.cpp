@@ -3,7 +3,7 @@
 #include <climits>
 #include <ostream>
 
-#include "enhancement/star_force_stats.h"
+#include "rules/star_force_stats.h"
 #include "model/enum_names.h"
 
 namespace temset {

@@ -1,9 +1,9 @@
-#include "enhancement/star_force_stats.h"
+#include "rules/star_force_stats.h"
 
 #include <cstddef>
 
-#include "enhancement/star_force_rules.h"
-#include "enhancement/star_force_tables.h"
+#include "rules/star_force_rules.h"
+#include "rules/star_force_tables.h"
 
 namespace temset {
 

@@ -1,4 +1,4 @@
-#include "enhancement/star_force_tables.h"
+#include "rules/star_force_tables.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "enhancement/star_force_rules.h"
+#include "rules/star_force_rules.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "enhancement/additional_values.h"
+#include "rules/additional_values.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "enhancement/star_force_rules.h"
+#include "rules/star_force_rules.h"
 
 namespace temset {
 namespace {

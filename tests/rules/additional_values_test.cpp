@@ -1,4 +1,4 @@
-#include "enhancement/additional_values.h"
+#include "rules/additional_values.h"
 
 #include <gtest/gtest.h>
 
