@@ -2,16 +2,6 @@
 
 namespace temset {
 
-BackStackManager::~BackStackManager() {
-  if (instance == this) instance = nullptr;
-}
-
-bool BackStackManager::Start() {
-  if (instance != nullptr && instance != this) return false;
-  instance = this;
-  return true;
-}
-
 void BackStackManager::PushAndSetTrue(const std::shared_ptr<Panel>& panel) {
   panel->SetActive(true);
   stack.push_back(panel);

@@ -9,18 +9,14 @@
 
 namespace temset {
 
-// The open panels, most recent on top, so that the back key closes the latest one. One instance lives
-// for the whole run; a second one brought in by a screen load destroys itself.
+// The open panels, most recent on top, so that the back key closes the latest one. The app makes one
+// for the whole run and hands it to every screen.
 class BackStackManager : public PanelStack {
  public:
   BackStackManager() = default;
   BackStackManager(const BackStackManager&) = delete;
   BackStackManager& operator=(const BackStackManager&) = delete;
-  ~BackStackManager() override;
-
-  static BackStackManager* Instance() { return instance; }
-  // Becomes the instance, or returns false when one is alive already (the caller then destroys it).
-  bool Start();
+  ~BackStackManager() override = default;
 
   void PushAndSetTrue(const std::shared_ptr<Panel>& panel) override;
   // Hides the top panel. Entries whose panel went with an earlier screen are dropped on the way.
@@ -34,7 +30,6 @@ class BackStackManager : public PanelStack {
  private:
   void DropDeadTop();
   std::vector<std::weak_ptr<Panel>> stack;
-  static inline BackStackManager* instance = nullptr;
 };
 
 }  // namespace temset

@@ -2,7 +2,6 @@
 
 #include "enhancement/item_info_texts.h"
 #include "model/my_extension.h"
-#include "screens/back_stack_manager.h"
 #include "platform/files.h"
 
 namespace temset {
@@ -18,13 +17,13 @@ constexpr std::array<std::string_view, 15> kPlusStatCaptions{
 
 std::string SettingFolderOf(const std::string& appDataFolder) { return files::Join(appDataFolder, "ITemSettingFiles"); }
 
-ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PopUpSink& popUps, const Resources& resources,
-                                     std::string settingFolder)
+ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PanelStack& panelStack, PopUpSink& popUps,
+                                     const Resources& resources, std::string settingFolder)
     : fileManager(std::move(settingFolder), settingList, popUps),
       itemSettingLogic(resources),
       setOptionManager(itemSettingLogic, LoadSetCardTemplates(resources), setOptionContent_Tr),
-      ui(host, fileManager, itemSettingLogic, setOptionManager, widgets),
-      itemInfo(itemSettingLogic, fileManager, ui, *BackStackManager::Instance(), popUps, infoWidgets),
+      ui(host, panelStack, popUps, fileManager, itemSettingLogic, setOptionManager, widgets),
+      itemInfo(itemSettingLogic, fileManager, ui, panelStack, popUps, infoWidgets),
       additionalManager(itemInfo, itemSettingLogic, fileManager, popUps,
                         {&additionalKinds[0], &additionalKinds[1], &additionalKinds[2], &additionalKinds[3]},
                         {&additionalValues[0], &additionalValues[1], &additionalValues[2], &additionalValues[3]},

@@ -17,7 +17,8 @@ namespace temset {
 class ItemSettingScreen : public Screen {
  public:
   // Lists the saved settings of `settingFolder` as the screen loads.
-  ItemSettingScreen(ScreenHost& host, PopUpSink& popUps, const Resources& resources, std::string settingFolder);
+  ItemSettingScreen(ScreenHost& host, PanelStack& panelStack, PopUpSink& popUps, const Resources& resources,
+                    std::string settingFolder);
   std::string_view name() const override { return kItemSettingScreen; }
 
   ItemSettingWidgets widgets;

@@ -8,8 +8,6 @@
 #include "model/my_extension.h"
 #include "platform/log.h"
 #include "platform/utf8.h"
-#include "screens/back_stack_manager.h"
-#include "screens/pop_up_manager.h"
 
 namespace temset {
 namespace {
@@ -84,26 +82,29 @@ std::vector<std::string> ClassOptionsOfGroup(int group) {
   return options;
 }
 
-ItemSettingUI::ItemSettingUI(ScreenHost& host, ISFileManager& fileManager, ItemSettingLogic& itemSettingLogic,
-                             SetOptionManager& setOptionManager, ItemSettingWidgets& widgets)
+ItemSettingUI::ItemSettingUI(ScreenHost& host, PanelStack& panelStack, PopUpSink& popUps, ISFileManager& fileManager,
+                             ItemSettingLogic& itemSettingLogic, SetOptionManager& setOptionManager,
+                             ItemSettingWidgets& widgets)
     : fileManager(fileManager),
       itemSettingLogic(itemSettingLogic),
       setOptionManager(setOptionManager),
       host_(host),
+      panelStack_(panelStack),
+      popUps_(popUps),
       w_(widgets) {}
 
 void ItemSettingUI::Open(const std::shared_ptr<Panel>& panel) {
   if (panel->shown()) return;
-  if (auto* stack = BackStackManager::Instance()) stack->PushAndSetTrue(panel);
+  panelStack_.PushAndSetTrue(panel);
 }
 
 void ItemSettingUI::Close(const std::shared_ptr<Panel>& panel) {
   if (!panel->shown()) return;
-  if (auto* stack = BackStackManager::Instance()) stack->PopAndSetFalse();
+  panelStack_.PopAndSetFalse();
 }
 
 void ItemSettingUI::PopUp(std::string_view message) {
-  if (auto* popUps = PopUpManager::Instance()) popUps->GeneratePopUp(message);
+  popUps_.GeneratePopUp(message);
 }
 
 void ItemSettingUI::TurnOnCreateWindow() { Open(w_.createCanvas); }
@@ -124,21 +125,20 @@ void ItemSettingUI::TurnOnSelectWindowWithType(int _type) {
   itemSettingLogic.SearchItems(static_cast<ItemType>(_type), w_.itemListTr);
   itemSettingLogic.DisplayCertainItem(static_cast<CharacterClassGroup>(w_.itemClassGroupDropdown.value()),
                                       w_.itemListTr);
-  if (auto* stack = BackStackManager::Instance()) stack->PushAndSetTrue(w_.itemSelectCanvas);
+  panelStack_.PushAndSetTrue(w_.itemSelectCanvas);
 }
 
 void ItemSettingUI::ClickEquipmentWindowBtn(int idx) {
   if (idx < 0 || static_cast<std::size_t>(idx) >= kSlotCount) return;
   const Item& item = itemSettingLogic.GetItemSettingData().items[static_cast<std::size_t>(idx)];
-  auto* stack = BackStackManager::Instance();
   if (item.type == ItemType::NULL_) {
     w_.itemClassGroupDropdown.SetValue(0);
     itemSettingLogic.SearchItems(ItemSettingLogic::TypeFromIndex(idx), w_.itemListTr, idx);
     itemSettingLogic.DisplayCertainItem(CharacterClassGroup::NULL_, w_.itemListTr);
-    if (stack) stack->PushAndSetTrue(w_.itemSelectCanvas);
+    panelStack_.PushAndSetTrue(w_.itemSelectCanvas);
     return;
   }
-  if (stack) stack->PushAndSetTrue(w_.itemSelectInfoPanel);
+  panelStack_.PushAndSetTrue(w_.itemSelectInfoPanel);
   if (openItemInfo) openItemInfo(item.type, idx, true, false, -1);
 }
 
@@ -146,7 +146,7 @@ void ItemSettingUI::TurnOnItemSelectInfo(Entry& browserEntry) {
   const ItemButtonCTR* button = ItemButtonOf(browserEntry);
   const int position = w_.itemListTr.IndexOf(&browserEntry);
   if (button == nullptr || position < 0 || button->reqClassGroup == CharacterClassGroup::Fail) return;
-  if (auto* stack = BackStackManager::Instance()) stack->PushAndSetTrue(w_.itemSelectInfoPanel);
+  panelStack_.PushAndSetTrue(w_.itemSelectInfoPanel);
   if (openItemInfo) openItemInfo(button->itemType, position, false, false, button->cell);
 }
 
@@ -160,7 +160,7 @@ void ItemSettingUI::TurnOffItemSelectInfo() { Close(w_.itemSelectInfoPanel); }
 void ItemSettingUI::TurnOnInventoryItemInfo(int index) {
   const auto& inventory = itemSettingLogic.GetItemSettingData().Inventory;
   if (index < 0 || static_cast<std::size_t>(index) >= inventory.size()) return;
-  if (auto* stack = BackStackManager::Instance()) stack->PushAndSetTrue(w_.itemSelectInfoPanel);
+  panelStack_.PushAndSetTrue(w_.itemSelectInfoPanel);
   if (openItemInfo) openItemInfo(inventory[static_cast<std::size_t>(index)].type, index, true, true, -1);
 }
 void ItemSettingUI::TurnOnSetOption() {
@@ -175,10 +175,8 @@ void ItemSettingUI::TurnOffTrashCan() { Close(w_.trashCanPanel); }
 
 void ItemSettingUI::DeleteCurSetting() {
   if (!w_.trashCanPanel->shown()) return;
-  if (auto* stack = BackStackManager::Instance()) {
-    stack->PopAndSetFalse();
-    stack->PopAndSetFalse();
-  }
+  panelStack_.PopAndSetFalse();
+  panelStack_.PopAndSetFalse();
   fileManager.DeleteCurFile(itemSettingLogic.GetCurPath());
 }
 

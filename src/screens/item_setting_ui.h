@@ -10,6 +10,7 @@
 #include "evaluation/equipment_slot.h"
 #include "evaluation/item_setting_logic.h"
 #include "evaluation/set_option_manager.h"
+#include "platform/panel_stack.h"
 #include "platform/widgets.h"
 #include "screens/screen_host.h"
 #include "storage/is_file_manager.h"
@@ -56,8 +57,8 @@ struct ItemSettingWidgets {
 // checks the create form, and moves the level and extra stats between the fields and the setting.
 class ItemSettingUI : public ItemSettingUIBase {
  public:
-  ItemSettingUI(ScreenHost& host, ISFileManager& fileManager, ItemSettingLogic& itemSettingLogic,
-                SetOptionManager& setOptionManager, ItemSettingWidgets& widgets);
+  ItemSettingUI(ScreenHost& host, PanelStack& panelStack, PopUpSink& popUps, ISFileManager& fileManager,
+                ItemSettingLogic& itemSettingLogic, SetOptionManager& setOptionManager, ItemSettingWidgets& widgets);
 
   ISFileManager& fileManager;
   ItemSettingLogic& itemSettingLogic;
@@ -105,6 +106,8 @@ class ItemSettingUI : public ItemSettingUIBase {
   void PopUp(std::string_view message);
 
   ScreenHost& host_;
+  PanelStack& panelStack_;
+  PopUpSink& popUps_;
   ItemSettingWidgets& w_;
   std::vector<std::string> classOptionList_;
 };

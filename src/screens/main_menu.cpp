@@ -1,18 +1,17 @@
 #include "screens/main_menu.h"
 
 #include "platform/log.h"
-#include "screens/back_stack_manager.h"
 
 namespace temset {
 
 void MainMenu::GoToITemSetting() { host_.LoadScreen(kItemSettingScreen); }
 
 void MainMenu::TurnOnExitBox() {
-  if (auto* stack = BackStackManager::Instance()) stack->PushAndSetTrue(exitPanel);
+  panelStack_.PushAndSetTrue(exitPanel);
 }
 
 void MainMenu::TurnOffExitBox() {
-  if (auto* stack = BackStackManager::Instance()) stack->PopAndSetFalse();
+  panelStack_.PopAndSetFalse();
 }
 
 void MainMenu::ExitGame() { host_.Quit(); }

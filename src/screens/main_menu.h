@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/panel_stack.h"
 #include "platform/widgets.h"
 #include "screens/screen_host.h"
 
@@ -10,8 +11,10 @@ namespace temset {
 // The title screen: into the item settings, or the quit box.
 class MainMenu {
  public:
-  MainMenu(ScreenHost& host, std::shared_ptr<Panel> mainMenuCanvas, std::shared_ptr<Panel> exitPanel)
-      : mainMenuCanvas(std::move(mainMenuCanvas)), exitPanel(std::move(exitPanel)), host_(host) {}
+  MainMenu(ScreenHost& host, PanelStack& panelStack, std::shared_ptr<Panel> mainMenuCanvas,
+           std::shared_ptr<Panel> exitPanel)
+      : mainMenuCanvas(std::move(mainMenuCanvas)), exitPanel(std::move(exitPanel)), host_(host),
+        panelStack_(panelStack) {}
 
   std::shared_ptr<Panel> mainMenuCanvas;
   std::shared_ptr<Panel> exitPanel;
@@ -24,6 +27,7 @@ class MainMenu {
 
  private:
   ScreenHost& host_;
+  PanelStack& panelStack_;
 };
 
 }  // namespace temset

@@ -2,7 +2,8 @@
 
 namespace temset {
 
-MainScreen::MainScreen(ScreenHost& host) : mainMenu(host, mainMenuCanvas, exitBox) {
+MainScreen::MainScreen(ScreenHost& host, PanelStack& panelStack)
+    : mainMenu(host, panelStack, mainMenuCanvas, exitBox) {
   credits.SetText("아이템 그림: game-icons.net의 아이콘 (CC BY 3.0)");
   AddCaption("title", "템셋");
   AddCaption("subtitle", "캐릭터 장비 세팅 플래너");

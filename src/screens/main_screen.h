@@ -8,7 +8,7 @@ namespace temset {
 // The title screen "Main" as its layout builds it.
 class MainScreen : public Screen {
  public:
-  explicit MainScreen(ScreenHost& host);
+  MainScreen(ScreenHost& host, PanelStack& panelStack);
   std::string_view name() const override { return kMainScreen; }
   std::shared_ptr<Panel> FindExitBox() override { return exitBox; }
 

@@ -41,16 +41,6 @@ class PopUpObject : public EntryBehaviour {
 
 }  // namespace
 
-PopUpManager::~PopUpManager() {
-  if (instance == this) instance = nullptr;
-}
-
-bool PopUpManager::Start() {
-  if (instance != nullptr && instance != this) return false;
-  instance = this;
-  return true;
-}
-
 void PopUpManager::GeneratePopUp(std::string_view _str) {
   Entry& entry = popUps_.Instantiate(popUpPrefab);
   entry.images[0]->SetColor(imageColor);

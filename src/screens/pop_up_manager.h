@@ -9,16 +9,14 @@
 
 namespace temset {
 
-// Short messages that stay for a second and then fade out. One instance lives for the whole run.
+// Short messages that stay for a second and then fade out. The app makes one for the whole run, so
+// messages outlive screen loads.
 class PopUpManager : public PopUpSink {
  public:
   explicit PopUpManager(Ticker& ticker) : ticker_(ticker) {}
   PopUpManager(const PopUpManager&) = delete;
   PopUpManager& operator=(const PopUpManager&) = delete;
-  ~PopUpManager() override;
-
-  static PopUpManager* Instance() { return instance; }
-  bool Start();
+  ~PopUpManager() override = default;
 
   void GeneratePopUp(std::string_view _str) override;
 
@@ -33,7 +31,6 @@ class PopUpManager : public PopUpSink {
   Ticker& ticker_;
   Container popUps_;
   EntryTemplate popUpPrefab{1, 1};
-  static inline PopUpManager* instance = nullptr;
 };
 
 }  // namespace temset

@@ -10,26 +10,16 @@ TemsetApp::TemsetApp(std::string appDataFolder, const Resources& resources)
   Build(kMainScreen);
 }
 
-TemsetApp::~TemsetApp() {
-  screen_.reset();
-  popUps_.reset();
-  backStack_.reset();
-}
+TemsetApp::~TemsetApp() { screen_.reset(); }
 
 void TemsetApp::Build(std::string_view name) {
-  // Every screen's layout brings in both services; only the first of each stays, later ones go at once.
-  auto stack = std::make_unique<BackStackManager>();
-  if (stack->Start()) backStack_ = std::move(stack);
-  auto popUps = std::make_unique<PopUpManager>(ticker_);
-  if (popUps->Start()) popUps_ = std::move(popUps);
-
   if (screen_ && onScreenChanging) onScreenChanging();
   screen_.reset();
   if (name == kItemSettingScreen)
-    screen_ = std::make_unique<ItemSettingScreen>(*this, *PopUpManager::Instance(), resources_,
+    screen_ = std::make_unique<ItemSettingScreen>(*this, backStack_, popUps_, resources_,
                                                   SettingFolderOf(appDataFolder_));
   else
-    screen_ = std::make_unique<MainScreen>(*this);
+    screen_ = std::make_unique<MainScreen>(*this, backStack_);
 }
 
 void TemsetApp::Tick(float deltaSeconds) {
@@ -41,7 +31,7 @@ void TemsetApp::Tick(float deltaSeconds) {
   }
   const bool back = backPressed_;
   backPressed_ = false;
-  if (auto* stack = BackStackManager::Instance()) stack->Update(back, *this);
+  backStack_.Update(back, *this);
   ticker_.Tick(deltaSeconds);
 }
 

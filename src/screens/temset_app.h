@@ -30,8 +30,8 @@ class TemsetApp : public ScreenHost {
 
   Screen& screen() { return *screen_; }
   Ticker& ticker() { return ticker_; }
-  PopUpManager& popUps() { return *PopUpManager::Instance(); }
-  BackStackManager& backStack() { return *BackStackManager::Instance(); }
+  PopUpManager& popUps() { return popUps_; }
+  BackStackManager& backStack() { return backStack_; }
   bool quitRequested() const { return quitRequested_; }
 
   // Called before the loaded screen is destroyed, and after its successor is built.
@@ -49,8 +49,9 @@ class TemsetApp : public ScreenHost {
   std::string appDataFolder_;
   const Resources& resources_;
   Ticker ticker_;
-  std::unique_ptr<BackStackManager> backStack_;
-  std::unique_ptr<PopUpManager> popUps_;
+  BackStackManager backStack_;
+  PopUpManager popUps_{ticker_};
+  // Declared last: the screen's panels and managers go before the services they use.
   std::unique_ptr<Screen> screen_;
   std::optional<std::string> pendingScreen_;
   bool backPressed_ = false;

@@ -48,21 +48,15 @@ TEST_F(BackKey, PanelsOfALeftScreenDoNotBreakIt) {
   EXPECT_FALSE(mainScreen().exitBox->shown());
 }
 
-TEST_F(BackKey, ServicesBroughtInByALaterScreenDestroyThemselves) {
-  BackStackManager* firstStack = BackStackManager::Instance();
-  PopUpManager* firstPopUps = PopUpManager::Instance();
+TEST_F(BackKey, ServicesOutliveScreenLoads) {
   app.popUps().GeneratePopUp("남는 메시지");
   OpenItemSettingScreen();
+  Invoke("TurnOnCreateWindow");  // through the stack the app made
+  EXPECT_EQ(app.backStack().OpenPanels(), std::vector<Panel*>{settingScreen().widgets.createCanvas.get()});
   Invoke("GoToMainMenu");
   Frame();
   OpenItemSettingScreen();
-  EXPECT_EQ(BackStackManager::Instance(), firstStack);
-  EXPECT_EQ(PopUpManager::Instance(), firstPopUps);
-  EXPECT_EQ(PopUpTexts(), std::vector<std::string>{"남는 메시지"});  // pop-ups outlive screen loads
-
-  BackStackManager second;
-  EXPECT_FALSE(second.Start());
-  EXPECT_EQ(BackStackManager::Instance(), firstStack);
+  EXPECT_EQ(PopUpTexts(), std::vector<std::string>{"남는 메시지"});
 }
 
 TEST_F(BackKey, QuitBoxButtonsQuitOrStay) {
