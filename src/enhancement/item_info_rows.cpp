@@ -48,8 +48,8 @@ std::string LineText(const std::optional<Potential>& line) { return line ? line-
 
 void ItemInfo::ChangeText(int stats1, int stats2, int stats3, int stats4, bool isPercent, int i) {
   const auto row = static_cast<std::size_t>(i);
-  // Four layers read from a file can leave the int range together.
-  const std::int64_t total = std::int64_t{stats1} + std::int64_t{stats2} + std::int64_t{stats3} + std::int64_t{stats4};
+  // Exact in int: every layer lies within the stat bound, so this is the sum combat power counts.
+  const int total = stats1 + stats2 + stats3 + stats4;
   if (total <= 0) {
     widgets.textParents[row].SetActive(false);
     return;

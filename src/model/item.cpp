@@ -67,13 +67,13 @@ Item::Item(ItemType _type, std::string _name, int _reqLev, int _basicSTR, int _b
   remainingScissors = _totalScissors;
 }
 
-int Item::starforceSTR() const { return WrapAdd(_starforceSTR, amazingSTR); }
-int Item::starforceDEX() const { return WrapAdd(_starforceDEX, amazingDEX); }
-int Item::starforceINT() const { return WrapAdd(_starforceINT, amazingINT); }
-int Item::starforceLUK() const { return WrapAdd(_starforceLUK, amazingLUK); }
-int Item::starforceMaxHP() const { return WrapAdd(_starforceMaxHP, amazingMaxHP); }
-int Item::starforceATK() const { return WrapAdd(_starforceATK, amazingATK); }
-int Item::starforceMAG() const { return WrapAdd(_starforceMAG, amazingMAG); }
+int Item::starforceSTR() const { return _starforceSTR + amazingSTR; }
+int Item::starforceDEX() const { return _starforceDEX + amazingDEX; }
+int Item::starforceINT() const { return _starforceINT + amazingINT; }
+int Item::starforceLUK() const { return _starforceLUK + amazingLUK; }
+int Item::starforceMaxHP() const { return _starforceMaxHP + amazingMaxHP; }
+int Item::starforceATK() const { return _starforceATK + amazingATK; }
+int Item::starforceMAG() const { return _starforceMAG + amazingMAG; }
 
 void Item::SetAdditionalToZero() {
   additionalSTR = additionalDEX = additionalINT = additionalLUK = 0;
@@ -93,8 +93,7 @@ void Item::SetSpellToZero() {
 }
 
 int Item::GetCompletedUpgrade() const {
-  if (totalUpgrade != 0)
-    return static_cast<int>(static_cast<unsigned>(totalUpgrade) - static_cast<unsigned>(remainingUpgrade));
+  if (totalUpgrade != 0) return totalUpgrade - remainingUpgrade;
   return completedUpgrade;
 }
 
@@ -102,21 +101,21 @@ void Item::SetCompletedUpgrade(int _completedUpgrade) {
   if (totalUpgrade == 0) completedUpgrade = _completedUpgrade;
 }
 
-int Item::Get3STR() const { return WrapAdd(basicSTR, additionalSTR, spellSTR); }
-int Item::Get3DEX() const { return WrapAdd(basicDEX, additionalDEX, spellDEX); }
-int Item::Get3INT() const { return WrapAdd(basicINT, additionalINT, spellINT); }
-int Item::Get3LUK() const { return WrapAdd(basicLUK, additionalLUK, spellLUK); }
-int Item::Get3MaxHP() const { return WrapAdd(basicMaxHP, additionalMaxHP, spellMaxHP); }
-int Item::Get3MaxMP() const { return WrapAdd(basicMaxMP, additionalMaxMP, spellMaxMP); }
-int Item::Get3ATK() const { return WrapAdd(basicATK, additionalATK, spellATK); }
-int Item::Get3MAG() const { return WrapAdd(basicMAG, additionalMAG, spellMAG); }
-int Item::Get2STR() const { return WrapAdd(basicSTR, spellSTR); }
-int Item::Get2DEX() const { return WrapAdd(basicDEX, spellDEX); }
-int Item::Get2INT() const { return WrapAdd(basicINT, spellINT); }
-int Item::Get2LUK() const { return WrapAdd(basicLUK, spellLUK); }
-int Item::Get2MaxHP() const { return WrapAdd(basicMaxHP, spellMaxHP); }
-int Item::Get2MaxMP() const { return WrapAdd(basicMaxMP, spellMaxMP); }
-int Item::Get2ATK() const { return WrapAdd(basicATK, spellATK); }
-int Item::Get2MAG() const { return WrapAdd(basicMAG, spellMAG); }
+int Item::Get3STR() const { return basicSTR + additionalSTR + spellSTR; }
+int Item::Get3DEX() const { return basicDEX + additionalDEX + spellDEX; }
+int Item::Get3INT() const { return basicINT + additionalINT + spellINT; }
+int Item::Get3LUK() const { return basicLUK + additionalLUK + spellLUK; }
+int Item::Get3MaxHP() const { return basicMaxHP + additionalMaxHP + spellMaxHP; }
+int Item::Get3MaxMP() const { return basicMaxMP + additionalMaxMP + spellMaxMP; }
+int Item::Get3ATK() const { return basicATK + additionalATK + spellATK; }
+int Item::Get3MAG() const { return basicMAG + additionalMAG + spellMAG; }
+int Item::Get2STR() const { return basicSTR + spellSTR; }
+int Item::Get2DEX() const { return basicDEX + spellDEX; }
+int Item::Get2INT() const { return basicINT + spellINT; }
+int Item::Get2LUK() const { return basicLUK + spellLUK; }
+int Item::Get2MaxHP() const { return basicMaxHP + spellMaxHP; }
+int Item::Get2MaxMP() const { return basicMaxMP + spellMaxMP; }
+int Item::Get2ATK() const { return basicATK + spellATK; }
+int Item::Get2MAG() const { return basicMAG + spellMAG; }
 
 }  // namespace temset

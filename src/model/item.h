@@ -7,11 +7,12 @@
 
 #include "model/enums.h"
 #include "model/potential.h"
+#include "model/stat_bound.h"
 
 namespace temset {
 
 // One piece of equipment: a catalogue entry, or an item owned by an item setting.
-// Fields in the order of the stored file's members.
+// Fields in the order of the stored file's members. Every int it stores lies within kStatBound.
 class Item {
  public:
   Item();
@@ -108,7 +109,7 @@ class Item {
   int GetCompletedUpgrade() const;
   void SetCompletedUpgrade(int _completedUpgrade);
 
-  // Layer sums; the wrap on overflow is two's complement, as for any stored int.
+  // Layer sums, exact in int: every stored value lies within kStatBound (model/stat_bound.h).
   int Get3STR() const;
   int Get3DEX() const;
   int Get3INT() const;
@@ -128,11 +129,5 @@ class Item {
 
   bool IsEmpty() const { return type == ItemType::NULL_; }
 };
-
-// Adds ints without undefined behaviour: wraps as a stored 32-bit value would.
-constexpr int WrapAdd(int a, int b) {
-  return static_cast<int>(static_cast<unsigned>(a) + static_cast<unsigned>(b));
-}
-constexpr int WrapAdd(int a, int b, int c) { return WrapAdd(WrapAdd(a, b), c); }
 
 }  // namespace temset

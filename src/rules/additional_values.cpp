@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
 
-#include "rules/star_force_rules.h"
+#include "model/stat_bound.h"
 
 namespace temset {
 namespace {
@@ -55,32 +54,25 @@ const KindRow* RowOf(int kind) {
   return &kKinds[static_cast<std::size_t>(kind - 1)];
 }
 
-int Saturate(std::int64_t value) { return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX)); }
-
-int Saturate(double value) {
-  if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
-  if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
-  return static_cast<int>(value);
-}
-
-// A level from a file can be anything; below 0 it counts as 0.
+// A level below 0 counts as 0.
 std::int64_t LevelOf(const Item& item) { return std::max(item.reqLev, 0); }
 
+// `grade` is one of the grades (at most 7), so the products stay far inside 64 bits for any level.
 int LevelValue(Rule rule, std::int64_t level, std::int64_t grade) {
   switch (rule) {
     case Rule::SingleStat:
-      return Saturate(level == 250 ? 12 * grade : (level / 20 + 1) * grade);
+      return ClampToStatBound(level == 250 ? 12 * grade : (level / 20 + 1) * grade);
     case Rule::TwoStats:
-      return Saturate((level / 40 + 1) * grade);
+      return ClampToStatBound((level / 40 + 1) * grade);
     case Rule::MaxHPMP:
-      if (level == 0) return Saturate(3 * grade);
-      if (level == 250) return Saturate(700 * grade);
-      return Saturate(level / 10 * 30 * grade);
+      if (level == 0) return ClampToStatBound(3 * grade);
+      if (level == 250) return ClampToStatBound(700 * grade);
+      return ClampToStatBound(level / 10 * 30 * grade);
     case Rule::Grade:
     case Rule::Attack:  // a non-weapon's attack bonus is its grade
-      return Saturate(grade);
+      return ClampToStatBound(grade);
     case Rule::DoubleGrade:
-      return Saturate(2 * grade);
+      return ClampToStatBound(2 * grade);
   }
   return 0;
 }
@@ -110,7 +102,7 @@ bool IsAdditionalWeapon(ItemType type) { return type == ItemType::Weapon || type
 bool IsWeaponOnlyAdditional(int kind) { return kind == kAdditionalKindBossATK || kind == kAdditionalKindDamage; }
 
 int AdditionalGrade(const Item& item, int option) {
-  return item.isNormalAdditional ? WrapAdd(option, 1) : WrapAdd(option, 3);
+  return item.isNormalAdditional ? BoundedSum(option, 1) : BoundedSum(option, 3);
 }
 
 int WeaponATKAdditional(int reqLev, int basic, int grade) {
@@ -122,7 +114,7 @@ int WeaponATKAdditional(int reqLev, int basic, int grade) {
   const float growth = static_cast<float>(std::pow(static_cast<double>(kStep), static_cast<double>(grade) - 3.0));
   const double product = static_cast<double>(tiers + 1) * static_cast<double>(hundredths) * static_cast<double>(grade) *
                          static_cast<double>(growth);
-  return Saturate(std::ceil(product));
+  return ClampToStatBound(std::ceil(product));
 }
 
 std::vector<int> GetATKMAGAdditional_Num(const Item& item) {
@@ -156,7 +148,7 @@ void AddAdditional(Item& item, int kind, int value) {
   const KindRow* row = RowOf(kind);
   if (row == nullptr) return;
   for (int Item::*field : row->fields)
-    if (field != nullptr) item.*field = SaturatingAdd(item.*field, value);
+    if (field != nullptr) item.*field = BoundedSum(item.*field, value);
 }
 
 std::vector<std::string> AdditionalOptionTexts(const Item& item, int kind) {

@@ -32,7 +32,7 @@ int AdditionalGrade(const Item& item, int option);
 
 // The attack bonus of an ordinary weapon of required level `reqLev` and base attack `basic` at `grade`,
 // with the game's single-precision 1.1. A negative level or base attack counts as 0 (the lowest either
-// can truly be); a result beyond the int range saturates.
+// can truly be); the result is clamped into the stat bound.
 int WeaponATKAdditional(int reqLev, int basic, int grade);
 
 // Attack (or magic attack) bonus values by grade, lowest grade first; empty when the item has none
@@ -43,7 +43,8 @@ std::vector<int> GetATKMAGAdditional_Num(const Item& item);
 // 0, a kind or option outside the tables, or an attack kind on a weapon without values.
 std::optional<int> AdditionalValue(const Item& item, int kind, int option);
 
-// Adds `value` to the field or fields of `kind` (both stats for a two-stat kind), saturating.
+// Adds `value` to the field or fields of `kind` (both stats for a two-stat kind); the sum is clamped
+// into the stat bound.
 void AddAdditional(Item& item, int kind, int value);
 
 // The option texts of the value chooser of `kind`, one per grade in rising order; none for kind 0 or

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
+
+#include "model/stat_bound.h"
 
 namespace temset {
 namespace {
@@ -62,11 +63,6 @@ bool Contains(const std::array<ItemType, N>& kinds, ItemType type) {
   return std::find(kinds.begin(), kinds.end(), type) != kinds.end();
 }
 
-int SaturateToInt(std::int64_t v) {
-  return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
-                                                   std::numeric_limits<int>::max()));
-}
-
 }  // namespace
 
 bool IsStarForceWeaponKind(ItemType type) { return Contains(kWeaponKinds, type); }
@@ -106,9 +102,7 @@ int WeaponAttackGrowth(int basic, int spell, int steps) {
   // |base| < 2^32 and 15 steps of about 2 % each stay far inside 64 bits.
   std::int64_t growth = 0;
   for (int i = 0; i < count; ++i) growth += (base + growth) / 50 + 1;
-  return SaturateToInt(growth);
+  return ClampToStatBound(growth);
 }
-
-int SaturatingAdd(int a, int b) { return SaturateToInt(std::int64_t{a} + b); }
 
 }  // namespace temset

@@ -33,11 +33,8 @@ bool KeepsStarForceATK(const Item& item, bool accessory);
 bool KeepsStarForceMAG(const Item& item, bool accessory);
 
 // The weapon attack growth after `steps` stars (at most 15 count) from the item's basic and
-// scroll value: each star adds a fiftieth of the running total plus 1. Computed in 64 bits and
-// saturated to the int range, so any value from a file is safe.
+// scroll value: each star adds a fiftieth of the running total plus 1. Computed exactly in 64 bits
+// for any ints, then clamped into the stat bound like every stored value.
 int WeaponAttackGrowth(int basic, int spell, int steps);
-
-// Adds two ints, saturating at the ends of the int range.
-int SaturatingAdd(int a, int b);
 
 }  // namespace temset

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "model/stat_bound.h"
 #include "rules/star_force_rules.h"
 #include "rules/star_force_tables.h"
 
@@ -22,34 +23,36 @@ void UpdateStarForceStats(Item& curItem) {
   const int hpmp = StarForceEntry(SFHPMPBonus, s);
   if (IsStarForceWeaponKind(curItem.type)) {
     const int w = StarForceEntry(band.weapon, s);
-    const int attack = SaturatingAdd(w, WeaponAttackGrowth(curItem.basicATK, curItem.spellATK, s));
-    const int magic = SaturatingAdd(w, WeaponAttackGrowth(curItem.basicMAG, curItem.spellMAG, s));
+    const int attack = BoundedSum(w, WeaponAttackGrowth(curItem.basicATK, curItem.spellATK, s));
+    const int magic = BoundedSum(w, WeaponAttackGrowth(curItem.basicMAG, curItem.spellMAG, s));
     return SetStarForceStats(curItem, s, stats, attack, magic, hpmp);
   }
   const int glove = curItem.type == ItemType::Gloves ? StarForceEntry(SFGloveBonus, s) : 0;
-  SetStarForceStats(curItem, s, stats, StarForceEntry(band.attack, s) + glove, hpmp);
+  SetStarForceStats(curItem, s, stats, BoundedSum(StarForceEntry(band.attack, s), glove), hpmp);
 }
 
 void SetStarForceStats(Item& curItem, int stars, int _stats, int _A, int _M, int hpmp) {
   const MainStatFlags full = FullValueStats(curItem.reqClassGroup);
   const MainStatFlags own = OwnMainStats(curItem);
-  const int share = stars >= 16 ? SaturatingAdd(_stats, -kStarForceStatAt15) : 0;
-  const auto gain = [&](std::size_t stat) { return full[stat] ? _stats : own[stat] ? share : 0; };
+  // What is stored lies within the stat bound, whatever the caller passes.
+  const int stats = ClampToStatBound(_stats);
+  const int share = stars >= 16 ? BoundedSum(_stats, -kStarForceStatAt15) : 0;
+  const auto gain = [&](std::size_t stat) { return full[stat] ? stats : own[stat] ? share : 0; };
   curItem.starforceSTR(gain(0));
   curItem.starforceDEX(gain(1));
   curItem.starforceINT(gain(2));
   curItem.starforceLUK(gain(3));
 
   const bool accessory = CheckAccessory(curItem.type);
-  curItem.starforceATK(KeepsStarForceATK(curItem, accessory) ? _A : 0);
-  curItem.starforceMAG(KeepsStarForceMAG(curItem, accessory) ? _M : 0);
+  curItem.starforceATK(KeepsStarForceATK(curItem, accessory) ? ClampToStatBound(_A) : 0);
+  curItem.starforceMAG(KeepsStarForceMAG(curItem, accessory) ? ClampToStatBound(_M) : 0);
 
   switch (StarForceHPMPOf(curItem.type)) {
     case StarForceHPMP::HPAndMP:
-      curItem.starforceMaxMP = hpmp;
+      curItem.starforceMaxMP = ClampToStatBound(hpmp);
       [[fallthrough]];
     case StarForceHPMP::HP:
-      curItem.starforceMaxHP(hpmp);
+      curItem.starforceMaxHP(ClampToStatBound(hpmp));
       break;
     case StarForceHPMP::None:
       break;

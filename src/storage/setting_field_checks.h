@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "model/enum_names.h"
+#include "model/stat_bound.h"
 #include "storage/record_members.h"
 
 // What a value read from a setting file must be to fit its field; both readers of the file use these.
@@ -29,9 +30,22 @@ bool IsMember(E value) {
   return false;
 }
 
+// The values an int member may take. An item's ints, with those of its option lines (which only items
+// hold), lie within the stat bound, so that sums of them stay exact; the character's level and extra
+// stats are typed by the user and take any int.
+struct IntRange {
+  long long min, max;
+};
+inline constexpr IntRange kAnyInt{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+inline constexpr IntRange kItemInt{-kStatBound, kStatBound};
+
+template <class R>
+inline constexpr IntRange kIntRangeOf =
+    std::is_same_v<R, Item> || std::is_same_v<R, Potential> ? kItemInt : kAnyInt;
+
 // The checks of a value against its field, shared by both readers; empty when the value fits.
-inline std::string_view Convert(long long n, int& out) {
-  if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return "out of range";
+inline std::string_view Convert(long long n, int& out, IntRange range) {
+  if (n < range.min || n > range.max) return "out of range";
   out = static_cast<int>(n);
   return {};
 }

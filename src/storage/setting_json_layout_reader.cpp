@@ -52,7 +52,26 @@ class Matcher {
     ++p_;
   }
 
-  void Value(int& out) { Fits(Convert(Integer(), out)); }
+  // An int, and an array of them, is read against the range of the record it is a member of.
+  void Value(int& out, IntRange range) { Fits(Convert(Integer(), out, range)); }
+  template <class T, std::size_t N>
+  void Value(std::array<T, N>& out, IntRange range) {
+    Expect('[');
+    ++depth_;
+    bool first = true;
+    for (T& element : out) {
+      Separator(first);
+      Value(element, range);
+    }
+    --depth_;
+    if (!first) Newline();
+    Expect(']');
+  }
+  // Any other member has no use for the range.
+  template <class T>
+  void Value(T& out, IntRange) {
+    Value(out);
+  }
   template <class E>
     requires std::is_enum_v<E>
   void Value(E& out) {
@@ -73,19 +92,6 @@ class Matcher {
     Potential p;
     Value(p);
     out = p;
-  }
-  template <class T, std::size_t N>
-  void Value(std::array<T, N>& out) {
-    Expect('[');
-    ++depth_;
-    bool first = true;
-    for (T& element : out) {
-      Separator(first);
-      Value(element);
-    }
-    --depth_;
-    if (!first) Newline();
-    Expect(']');
   }
   template <class T>
   void Value(std::vector<T>& out) {
@@ -110,7 +116,7 @@ class Matcher {
     VisitMembers(record, [&](const auto& name, auto& field) {
       Separator(first);
       Key(name);
-      Value(field);
+      Value(field, kIntRangeOf<R>);
     });
     --depth_;
     if (!first) Newline();

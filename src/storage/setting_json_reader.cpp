@@ -20,6 +20,8 @@ namespace {
 
 namespace dom = simdjson::dom;
 using setting_json::Convert;
+using setting_json::IntRange;
+using setting_json::kIntRangeOf;
 using setting_json::Record;
 
 struct Refused : std::runtime_error {
@@ -39,8 +41,9 @@ T Take(simdjson::simdjson_result<T> r, std::string_view member) {
 
 long long Integer(dom::element v, std::string_view member) { return Take(v.get_int64(), member); }
 
-void Read(dom::element v, std::string_view member, int& out) {
-  if (const auto why = Convert(Integer(v, member), out); !why.empty()) Refuse(member, why);
+// An int, and an array of them, is read against the range of the record it is a member of.
+void Read(dom::element v, std::string_view member, int& out, IntRange range) {
+  if (const auto why = Convert(Integer(v, member), out, range); !why.empty()) Refuse(member, why);
 }
 
 void Read(dom::element v, std::string_view member, bool& out) { out = Take(v.get_bool(), member); }
@@ -60,10 +63,18 @@ void Read(dom::element v, std::string_view member, E& out) {
 }
 
 template <class T, std::size_t N>
-void Read(dom::element v, std::string_view member, std::array<T, N>& out);
+void Read(dom::element v, std::string_view member, std::array<T, N>& out, IntRange range);
 template <class T>
 void Read(dom::element v, std::string_view member, std::vector<T>& out);
 void Read(dom::element v, std::string_view member, std::optional<Potential>& out);
+template <Record R>
+void Read(dom::element v, std::string_view member, R& record);
+
+// Any other member has no use for the range.
+template <class T>
+void Read(dom::element v, std::string_view member, T& out, IntRange) {
+  Read(v, member, out);
+}
 
 template <Record R>
 void Read(dom::element v, std::string_view member, R& record) {
@@ -75,12 +86,12 @@ void Read(dom::element v, std::string_view member, R& record) {
     if (next != object.end() && next.key() == name) {
       const dom::element value = next.value();
       ++next;
-      Read(value, name, field);
+      Read(value, name, field, kIntRangeOf<R>);
       return;
     }
     dom::element value;
     if (object.at_key(name).get(value)) return;  // a missing member keeps its default
-    Read(value, name, field);
+    Read(value, name, field, kIntRangeOf<R>);
   });
 }
 
@@ -91,12 +102,12 @@ void Read(dom::element v, std::string_view member, std::optional<Potential>& out
 }
 
 template <class T, std::size_t N>
-void Read(dom::element v, std::string_view member, std::array<T, N>& out) {
+void Read(dom::element v, std::string_view member, std::array<T, N>& out, IntRange range) {
   const dom::array array = Take(v.get_array(), member);
   std::size_t i = 0;
   for (const dom::element element : array) {
     if (i == N) Refuse(member, "too many elements");
-    Read(element, member, out[i++]);
+    Read(element, member, out[i++], range);
   }
   if (i != N) Refuse(member, "too few elements");
 }

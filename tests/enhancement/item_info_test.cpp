@@ -135,9 +135,12 @@ TEST_F(ShownItem, RowTotalsDecideWhetherAndHowARowShows) {
        "<color=#000000>+10</color>(10 " + Layer(" <color=#25911B>", 5) + " <color=#C80000>-5</color>)", kWhite},
       {"total above basic raises", 10, 6, -5, true,
        "<color=#0085A9>+11</color>(10 " + Layer(" <color=#25911B>", 6) + " <color=#C80000>-5</color>)", kRaised},
-      {"sum beyond the int range", INT_MAX, INT_MAX, 0, true,
-       "<color=#0085A9>+4294967294</color>(2147483647 " + Layer(" <color=#25911B>", INT_MAX) + ")", kRaised},
-      {"sum below the int range", INT_MIN, INT_MIN, 0, false, "", kWhite},
+      // Every layer at the stat bound: 3 × 10,000,000, exact.
+      {"layers at the bound", kStatBound, kStatBound, kStatBound, true,
+       "<color=#0085A9>+30000000</color>(10000000 " + Layer(" <color=#25911B>", kStatBound) +
+           Layer(" <color=#6A02FF>", kStatBound) + ")",
+       kRaised},
+      {"layers at the negative bound", -kStatBound, -kStatBound, -kStatBound, false, "", kWhite},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "model/item.h"
+#include "model/stat_bound.h"
 
 namespace temset {
 namespace {
@@ -83,6 +86,11 @@ TEST(Item, CompletedUpgrades) {
   slots.remainingUpgrade = 2;
   slots.SetCompletedUpgrade(3);
   EXPECT_EQ(slots.GetCompletedUpgrade(), 5);
+
+  // Counters at opposite ends of the bound: 10^7 − (−10^7), exact.
+  slots.totalUpgrade = kStatBound;
+  slots.remainingUpgrade = -kStatBound;
+  EXPECT_EQ(slots.GetCompletedUpgrade(), 20'000'000);
 }
 
 TEST(Item, ResettingScrollsKeepsTheGrowthShare) {
@@ -137,9 +145,50 @@ TEST(Item, LayerSums) {
   item._starforceATK = 1000;
   EXPECT_EQ(item.Get3ATK(), 123);
   EXPECT_EQ(item.Get2ATK(), 103);
-  item.basicSTR = 2147483647;
-  item.spellSTR = 1;
-  EXPECT_EQ(item.Get2STR(), -2147483647 - 1);  // wraps like the stored int, never undefined
+}
+
+// Every layer of every stat at the bound, both signs: the sums are exact, none wraps or stops short.
+TEST(Item, LayerSumsAtTheBoundAreExact) {
+  using Sum = int (Item::*)() const;
+  struct Stat {
+    const char* name;
+    std::array<int Item::*, 5> layers;  // basic, bonus, scroll, star force, amazing (null where none)
+    Sum get3, get2, starforce;          // starforce null where the layer is a plain field
+  };
+  const Stat stats[] = {
+      {"STR", {&Item::basicSTR, &Item::additionalSTR, &Item::spellSTR, &Item::_starforceSTR, &Item::amazingSTR},
+       &Item::Get3STR, &Item::Get2STR, &Item::starforceSTR},
+      {"DEX", {&Item::basicDEX, &Item::additionalDEX, &Item::spellDEX, &Item::_starforceDEX, &Item::amazingDEX},
+       &Item::Get3DEX, &Item::Get2DEX, &Item::starforceDEX},
+      {"INT", {&Item::basicINT, &Item::additionalINT, &Item::spellINT, &Item::_starforceINT, &Item::amazingINT},
+       &Item::Get3INT, &Item::Get2INT, &Item::starforceINT},
+      {"LUK", {&Item::basicLUK, &Item::additionalLUK, &Item::spellLUK, &Item::_starforceLUK, &Item::amazingLUK},
+       &Item::Get3LUK, &Item::Get2LUK, &Item::starforceLUK},
+      {"MaxHP",
+       {&Item::basicMaxHP, &Item::additionalMaxHP, &Item::spellMaxHP, &Item::_starforceMaxHP, &Item::amazingMaxHP},
+       &Item::Get3MaxHP, &Item::Get2MaxHP, &Item::starforceMaxHP},
+      {"MaxMP", {&Item::basicMaxMP, &Item::additionalMaxMP, &Item::spellMaxMP, &Item::starforceMaxMP, nullptr},
+       &Item::Get3MaxMP, &Item::Get2MaxMP, nullptr},
+      {"ATK", {&Item::basicATK, &Item::additionalATK, &Item::spellATK, &Item::_starforceATK, &Item::amazingATK},
+       &Item::Get3ATK, &Item::Get2ATK, &Item::starforceATK},
+      {"MAG", {&Item::basicMAG, &Item::additionalMAG, &Item::spellMAG, &Item::_starforceMAG, &Item::amazingMAG},
+       &Item::Get3MAG, &Item::Get2MAG, &Item::starforceMAG},
+  };
+  for (const int sign : {1, -1}) {
+    const int v = sign * kStatBound;
+    Item item;
+    for (const Stat& s : stats)
+      for (int Item::*layer : s.layers)
+        if (layer != nullptr) item.*layer = v;
+    for (const Stat& s : stats) {
+      SCOPED_TRACE(::testing::Message() << s.name << " at " << v);
+      EXPECT_EQ((item.*s.get3)(), sign * 30'000'000);  // basic + bonus + scroll
+      EXPECT_EQ((item.*s.get2)(), sign * 20'000'000);  // basic + scroll
+      if (s.starforce != nullptr) {
+        EXPECT_EQ((item.*s.starforce)(), sign * 20'000'000);  // star force + amazing
+      }
+    }
+  }
 }
 
 }  // namespace

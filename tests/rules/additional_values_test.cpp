@@ -8,6 +8,7 @@
 
 #include "catalogue/item_dictionary.h"
 #include "model/enum_names.h"
+#include "model/stat_bound.h"
 
 namespace temset {
 namespace {
@@ -94,9 +95,13 @@ INSTANTIATE_TEST_SUITE_P(
         AttackCase{"NegativeLevelAsLevel0", {T::Weapon, "w", -40, G::Warrior, C::NULL_, 100}, {3, 5, 7, 8, 11}},
         AttackCase{"Level0", {T::Weapon, "w", 0, G::Warrior, C::NULL_, 100}, {3, 5, 7, 8, 11}},
         AttackCase{"NegativeAttackGivesZero", {T::Weapon, "w", 200, G::Warrior, C::NULL_, -500}, {0, 0, 0, 0, 0}},
-        AttackCase{"HugeValuesSaturate",
+        // At the bound: (250,000 + 1) × 100,000 × grade × 1.1^(grade − 3) is far beyond it.
+        AttackCase{"ValuesAtTheBoundClampToIt",
+                   {T::Weapon, "w", kStatBound, G::Warrior, C::NULL_, kStatBound},
+                   {kStatBound, kStatBound, kStatBound, kStatBound, kStatBound}},
+        AttackCase{"ValuesBeyondTheBoundClampToIt",
                    {T::Weapon, "w", INT_MAX, G::Warrior, C::NULL_, INT_MAX},
-                   {INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX}}),
+                   {kStatBound, kStatBound, kStatBound, kStatBound, kStatBound}}),
     Label);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -134,10 +139,15 @@ TEST(AttackBonus, EveryCatalogueWeaponHasFiveRisingGrades) {
 
 TEST(WeaponATKAdditional, ExtremeInputsStayDefined) {
   EXPECT_EQ(WeaponATKAdditional(INT_MIN, INT_MIN, 7), 0);
-  // The level's single-precision quotient 53687091.2 rounds to 53687092.
-  EXPECT_EQ(WeaponATKAdditional(INT_MAX, 100, 3), (53687092 + 1) * 3);
-  EXPECT_EQ(WeaponATKAdditional(200, INT_MAX, 7), 1320535021);  // 6 × 21474836 × 7 × 1.4641, still an int
-  EXPECT_EQ(WeaponATKAdditional(INT_MAX, INT_MAX, 7), INT_MAX);
+  // Inputs at the bound: (10^7 / 40 + 1) × 1 × 3 × 1.1^0 = 750,003; 6 × 100,000 × 7 × 1.1f^4 (1.4641001)
+  // = 6,149,220.5, rounded up; both inside the bound.
+  EXPECT_EQ(WeaponATKAdditional(kStatBound, 100, 3), 750'003);
+  EXPECT_EQ(WeaponATKAdditional(200, kStatBound, 7), 6'149'221);
+  // (53,687,092 + 1) × 3 = 161,061,279 and more are clamped into it.
+  EXPECT_EQ(WeaponATKAdditional(INT_MAX, 100, 3), kStatBound);
+  EXPECT_EQ(WeaponATKAdditional(INT_MAX, INT_MAX, 7), kStatBound);
+  // 1.1^INT_MAX is infinite; times a base attack of 0 it is NaN, which counts as 0.
+  EXPECT_EQ(WeaponATKAdditional(200, 0, INT_MAX), 0);
 }
 
 struct LevelCase {
@@ -191,10 +201,19 @@ INSTANTIATE_TEST_SUITE_P(
         LevelCase{"ZeroOfAnotherLevelAttack", {T::Weapon, "z", 190, G::Warrior, C::Zero, 0, 0, true}, 14, {}},
         LevelCase{"NegativeLevelMaxHPAsLevel0", {T::Cape, "c", -15}, 11, {9, 12, 15, 18, 21}},
         LevelCase{"NegativeLevelSingleStatAsLevel0", {T::Cape, "c", INT_MIN}, 1, {3, 4, 5, 6, 7}},
-        LevelCase{
-            "HugeLevelMaxHPSaturates", {T::Cape, "c", INT_MAX}, 11, {INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX}},
-        LevelCase{
-            "HugeLevelSingleStat", {T::Cape, "c", INT_MAX}, 1, {322122549, 429496732, 536870915, 644245098, 751619281}},
+        // A level at the bound: (10^7 / 20 + 1) × grade fits; 10^7 / 10 × 30 × grade does not.
+        LevelCase{"LevelAtTheBoundSingleStat",
+                  {T::Cape, "c", kStatBound},
+                  1,
+                  {1'500'003, 2'000'004, 2'500'005, 3'000'006, 3'500'007}},
+        LevelCase{"LevelAtTheBoundMaxHPClampsToIt",
+                  {T::Cape, "c", kStatBound},
+                  11,
+                  {kStatBound, kStatBound, kStatBound, kStatBound, kStatBound}},
+        LevelCase{"LevelBeyondTheBoundClampsToIt",
+                  {T::Cape, "c", INT_MAX},
+                  1,
+                  {kStatBound, kStatBound, kStatBound, kStatBound, kStatBound}},
         LevelCase{"KindNoneHasNoValue", {T::Cape, "c", 160}, 0, {}},
         LevelCase{"KindPastTheTableHasNoValue", {T::Cape, "c", 160}, 18, {}},
         LevelCase{"NegativeKindHasNoValue", {T::Cape, "c", 160}, -1, {}}),
@@ -262,7 +281,7 @@ TEST(AdditionalOptionTexts, NoOptionsWithoutAKindOrValues) {
   EXPECT_EQ(AdditionalOptionTexts(zero, 1).size(), 5u);
 }
 
-TEST(AddAdditional, AddsToTheKindsFieldsAndSaturates) {
+TEST(AddAdditional, AddsToTheKindsFieldsWithinTheBound) {
   Item item(T::Weapon, "w");
   AddAdditional(item, 5, 18);  // STR and DEX
   AddAdditional(item, 6, 24);  // STR and INT
@@ -283,10 +302,14 @@ TEST(AddAdditional, AddsToTheKindsFieldsAndSaturates) {
     EXPECT_EQ(fresh.additionalSTR + fresh.additionalIgnoreDF, 0) << "kind " << kind;
   }
 
-  item.additionalSTR = INT_MAX - 1;
-  AddAdditional(item, 7, INT_MAX);
-  EXPECT_EQ(item.additionalSTR, INT_MAX);
-  EXPECT_EQ(item.additionalLUK, INT_MAX);
+  // STR and LUK: the sum that would pass the bound stops at it, the other one is exact.
+  item.additionalSTR = kStatBound - 1;
+  AddAdditional(item, 7, 5);
+  EXPECT_EQ(item.additionalSTR, kStatBound);
+  EXPECT_EQ(item.additionalLUK, 12);
+  AddAdditional(item, 7, INT_MIN);
+  EXPECT_EQ(item.additionalSTR, -kStatBound);
+  EXPECT_EQ(item.additionalLUK, -kStatBound);
 
   Item untouched(T::Weapon, "w");
   AddAdditional(untouched, 0, 5);

@@ -5,6 +5,7 @@
 
 #include "rules/star_force_rules.h"
 #include "model/enum_names.h"
+#include "model/stat_bound.h"
 
 namespace temset {
 namespace {
@@ -45,15 +46,14 @@ INSTANTIATE_TEST_SUITE_P(
                       GrowthCase{50, 0, 1, 2},
                       // Division truncates toward zero for a negative value from a file.
                       GrowthCase{-100, 0, 1, -1}, GrowthCase{-100, 0, 15, -15},
-                      // The sum of two int fields overflows int; the growth does not.
-                      GrowthCase{INT_MAX, INT_MAX, 15, 1485493209}, GrowthCase{INT_MIN, INT_MIN, 15, -1485493177}));
-
-TEST(SaturatingAdd, StopsAtTheEndsOfTheRange) {
-  EXPECT_EQ(SaturatingAdd(INT_MAX, 1), INT_MAX);
-  EXPECT_EQ(SaturatingAdd(INT_MIN, -1), INT_MIN);
-  EXPECT_EQ(SaturatingAdd(INT_MAX, INT_MIN), -1);
-  EXPECT_EQ(SaturatingAdd(40, -40), 0);
-}
+                      // Both layers at the bound: 2 × 10^7 grows by about 1.02^15 − 1 = 34.6 %; step by
+                      // step with the truncated fiftieths, 6,917,376 (and -6,917,342 below 0), inside it.
+                      GrowthCase{kStatBound, kStatBound, 15, 6'917'376},
+                      GrowthCase{-kStatBound, -kStatBound, 15, -6'917'342},
+                      GrowthCase{kStatBound, kStatBound, 1, 400'001},  // 2 × 10^7 / 50 + 1
+                      // Only code can hold more: the sum of two int fields overflows int, the growth
+                      // (1,485,493,209 exactly) is clamped into the bound.
+                      GrowthCase{INT_MAX, INT_MAX, 15, kStatBound}, GrowthCase{INT_MIN, INT_MIN, 15, -kStatBound}));
 
 }  // namespace
 }  // namespace temset

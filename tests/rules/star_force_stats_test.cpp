@@ -5,6 +5,7 @@
 
 #include "rules/star_force_stats.h"
 #include "model/enum_names.h"
+#include "model/stat_bound.h"
 
 namespace temset {
 namespace {
@@ -305,27 +306,49 @@ INSTANTIATE_TEST_SUITE_P(
                       {0, 0, 0, 0, 0, 0, 0, kKept}}),
     CaseName);
 
-// Attack values from a file at the ends of the int range: the sum and the growth stay defined.
+// Attack at the ends of what a file may hold: the growth of 2 × 10^7 is 6,917,376 (and -6,917,342 below
+// 0, as in the growth table's test), the weapon table adds nothing at 15 stars and 207 at 25 in the
+// 200 band. Values only code can set, beyond the bound, store within it.
 INSTANTIATE_TEST_SUITE_P(
     ExtremeAttack, StarForceStats,
-    ::testing::Values(StarForceCase{"LargestAttack",
+    ::testing::Values(StarForceCase{"AttackAtTheBound",
                                     T::Weapon,
                                     150,
                                     G::NULL_,
                                     15,
                                     [](Item& i) {
-                                      i.basicATK = i.spellATK = INT_MAX;
-                                      i.basicMAG = i.spellMAG = INT_MIN;
+                                      i.basicATK = i.spellATK = kStatBound;
+                                      i.basicMAG = i.spellMAG = -kStatBound;
                                     },
-                                    {40, 40, 40, 40, 1485493209, -1485493177, 255, 255}},
-                      StarForceCase{"LargestAttackAt25",
+                                    {40, 40, 40, 40, 6'917'376, -6'917'342, 255, 255}},
+                      StarForceCase{"AttackAtTheBoundAt25",
                                     T::Weapon,
                                     200,
                                     G::NULL_,
                                     25,
-                                    [](Item& i) { i.basicATK = i.spellATK = INT_MAX; },
-                                    {145, 145, 145, 145, 1485493416, 222, 255, 255}}),
+                                    [](Item& i) { i.basicATK = i.spellATK = kStatBound; },
+                                    {145, 145, 145, 145, 6'917'583, 222, 255, 255}},
+                      StarForceCase{"AttackBeyondTheBoundStoresAtIt",
+                                    T::Weapon,
+                                    200,
+                                    G::NULL_,
+                                    25,
+                                    [](Item& i) {
+                                      i.basicATK = i.spellATK = INT_MAX;
+                                      i.basicMAG = i.spellMAG = INT_MIN;
+                                    },
+                                    // the growth stops at ±10^7, then the table's 207 is added
+                                    {145, 145, 145, 145, kStatBound, -kStatBound + 207, 255, 255}}),
     CaseName);
+
+TEST(StarForceStats, WhatIsWrittenLiesWithinTheBound) {
+  // A warrior's weapon with INT and magic attack of its own, so that every field but LUK is written.
+  Item item = MakeItem({"", T::Weapon, 200, G::Warrior, 17, [](Item& i) { i.basicINT = i.basicMAG = 1; }, {}});
+  SetStarForceStats(item, 17, INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+  // STR and DEX get the whole gain, INT the share above 15 stars (INT_MAX − 40: still beyond the bound).
+  ExpectGains(StoredGains(item), {kStatBound, kStatBound, kStatBound, 0, kStatBound, -kStatBound, -kStatBound,
+                                  -kStatBound});
+}
 
 struct GroupCase {
   const char* name;

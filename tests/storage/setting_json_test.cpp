@@ -4,6 +4,8 @@
 #include <limits>
 #include <string>
 
+#include "catalogue/item_dictionary.h"
+#include "model/stat_bound.h"
 #include "storage/setting_json.h"
 #include "support/temp_folder.h"
 
@@ -39,8 +41,8 @@ Item FilledItem(int seed) {
                  &item.growthINT,        &item.growthLUK,         &item.remainingUpgrade, &item.totalUpgrade,
                  &item.remainingScissors, &item.totalScissors,    &item.starforce})
     *f = ++n;
-  item.basicSTR = -2147483647 - 1;
-  item.basicDEX = 2147483647;
+  item.basicSTR = -kStatBound;
+  item.basicDEX = kStatBound;
   item.reqClassGroup = CharacterClassGroup::Warrior;
   item.reqClass = CharacterClass::Zero;
   item.upPotentialGrade = OptionGrade::Legendary;
@@ -110,7 +112,7 @@ TEST(SettingFile, EveryMemberSurvivesTheRoundTrip) {
   ASSERT_TRUE(read.data) << read.error;
   // Writing what was read gives the same bytes: no member is lost, moved or changed.
   EXPECT_EQ(WriteSettingJson(*read.data), text);
-  EXPECT_EQ(read.data->items[3].basicSTR, -2147483647 - 1);
+  EXPECT_EQ(read.data->items[3].basicSTR, -kStatBound);
   EXPECT_EQ(read.data->items[3].name, full.items[3].name);
   EXPECT_EQ(read.data->Inventory.size(), 2u);
   EXPECT_FLOAT_EQ(read.data->plusStat.criDamage, 12.5f);
@@ -177,6 +179,84 @@ TEST(SettingFile, AnItemTypeByteOfAllOnesIsTheEmptySlot) {
   const auto read = ReadSettingJson(text);
   ASSERT_TRUE(read.data) << read.error;
   EXPECT_EQ(read.data->items[0].type, ItemType::NULL_);
+}
+
+// Reads a text by both readers: as written (our layout) and with a trailing space (the general reader);
+// the two must agree on the outcome and the reason.
+SettingReadResult ReadBoth(const std::string& text) {
+  SettingReadResult ours = ReadSettingJson(text);
+  const SettingReadResult general = ReadSettingJson(text + " ");
+  EXPECT_EQ(ours.data.has_value(), general.data.has_value());
+  EXPECT_EQ(ours.error, general.error);
+  if (ours.data && general.data) {
+    EXPECT_EQ(WriteSettingJson(*ours.data), WriteSettingJson(*general.data));
+  }
+  return ours;
+}
+
+// Every int an item stores, its option lines' included, lies within the stat bound.
+TEST(SettingFile, ItemValuesBeyondTheStatBoundAreRefused) {
+  struct Field {
+    const char* member;
+    int& (*in)(ItemSettingData&);
+  };
+  const Field fields[] = {
+      {"reqLev", [](ItemSettingData& d) -> int& { return d.items[0].reqLev; }},
+      {"basicSTR", [](ItemSettingData& d) -> int& { return d.items[24].basicSTR; }},
+      {"_starforceMAG", [](ItemSettingData& d) -> int& { return d.items[3]._starforceMAG; }},
+      {"remainingScissors", [](ItemSettingData& d) -> int& { return d.items[5].remainingScissors; }},
+      {"starforce", [](ItemSettingData& d) -> int& { return d.items[7].starforce; }},
+      {"upPotentialN", [](ItemSettingData& d) -> int& { return d.items[2].upPotentialN[2]; }},
+      {"downPotentialN", [](ItemSettingData& d) -> int& { return d.items[2].downPotentialN[0]; }},
+      {"potentialValue", [](ItemSettingData& d) -> int& { return d.items[1].upPotential[1]->potentialValue; }},
+      {"potentialValue", [](ItemSettingData& d) -> int& { return d.items[1].soulOption->potentialValue; }},
+      {"basicATK", [](ItemSettingData& d) -> int& { return d.Inventory[0].basicATK; }},
+      {"potentialValue", [](ItemSettingData& d) -> int& { return d.Inventory[0].exceptionalOption[0].potentialValue; }},
+  };
+  for (const Field& f : fields) {
+    for (const int value : {kStatBound, -kStatBound, kStatBound + 1, -kStatBound - 1}) {
+      SCOPED_TRACE(::testing::Message() << f.member << " = " << value);
+      ItemSettingData data = NewSetting();
+      data.Inventory = {Item(ItemType::Ring, "반지")};
+      data.Inventory[0].exceptionalOption = {Potential(PotentialOption::STR, 15, PP::Plus)};
+      CompleteForSave(data);
+      f.in(data) = value;
+      auto read = ReadBoth(WriteSettingJson(data));
+      if (value == kStatBound || value == -kStatBound) {
+        ASSERT_TRUE(read.data) << read.error;
+        EXPECT_EQ(f.in(*read.data), value);
+      } else {
+        EXPECT_FALSE(read.data);
+        EXPECT_EQ(read.error, std::string(f.member) + ": out of range");
+      }
+    }
+  }
+}
+
+// The character's level and extra stats are typed by the user: any int reads, the bound is not theirs.
+TEST(SettingFile, LevelAndExtraStatsTakeAnyInt) {
+  for (const int value : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+    ItemSettingData data = NewSetting();
+    data.plusStat.Level = value;
+    data.plusStat.stats[11] = value;
+    const auto read = ReadBoth(WriteSettingJson(data));
+    ASSERT_TRUE(read.data) << read.error;
+    EXPECT_EQ(read.data->plusStat.Level, value);
+    EXPECT_EQ(read.data->plusStat.stats[11], value);
+  }
+}
+
+// Any catalogue item can be saved in a setting and read back: the catalogue keeps to the bound too.
+TEST(SettingFile, EveryCatalogueItemReadsBack) {
+  const ItemDictionary catalogue;
+  ItemSettingData data = NewSetting();
+  for (const auto* list : catalogue.itemListList) data.Inventory.insert(data.Inventory.end(), list->begin(), list->end());
+  ASSERT_GT(data.Inventory.size(), 600u);
+  CompleteForSave(data);
+  const std::string text = WriteSettingJson(data);
+  const auto read = ReadBoth(text);
+  ASSERT_TRUE(read.data) << read.error;
+  EXPECT_EQ(WriteSettingJson(*read.data), text);
 }
 
 struct BadText {
