@@ -6,31 +6,46 @@
 
 #include "model/enums.h"
 
-// Member names of the enumerations as text: picture and potential-list folders, line labels and the
-// catalogue's data file use them. The one table of each enumeration's members and their values.
+// One table per enumeration, one row per member: its value, its name as text (picture and
+// potential-list folders, line labels, the catalogue's data file) and the Korean name the screens
+// show. enum_names.cpp checks every table at compile time.
 namespace temset {
 
 template <class E>
 struct EnumMember {
   E value;
   std::string_view name;
+  std::string_view displayName{};  // empty for the enumerations no screen shows
 };
 
 inline constexpr std::array<EnumMember<ItemType>, 27> kItemTypeMembers{{
-    {ItemType::NULL_, "NULL"},       {ItemType::Ring, "Ring"},
-    {ItemType::Pocket, "Pocket"},    {ItemType::Pendant, "Pendant"},
-    {ItemType::Weapon, "Weapon"},    {ItemType::Belt, "Belt"},
-    {ItemType::Helmet, "Helmet"},    {ItemType::Face, "Face"},
-    {ItemType::Eye, "Eye"},          {ItemType::Shirt, "Shirt"},
-    {ItemType::Pants, "Pants"},      {ItemType::Shoes, "Shoes"},
-    {ItemType::Earring, "Earring"},  {ItemType::Shoulder, "Shoulder"},
-    {ItemType::Gloves, "Gloves"},    {ItemType::Android, "Android"},
-    {ItemType::Emblem, "Emblem"},    {ItemType::Badge, "Badge"},
-    {ItemType::Medal, "Medal"},      {ItemType::SubWeapon, "SubWeapon"},
-    {ItemType::Cape, "Cape"},        {ItemType::Heart, "Heart"},
-    {ItemType::Blade, "Blade"},      {ItemType::Lapis, "Lapis"},
-    {ItemType::Shield, "Shield"},    {ItemType::ShirtAndPants, "ShirtAndPants"},
-    {ItemType::SubWeapon2, "SubWeapon2"},
+    {ItemType::NULL_, "NULL", "NULL"},
+    {ItemType::Ring, "Ring", "반지"},
+    {ItemType::Pocket, "Pocket", "포켓 아이템"},
+    {ItemType::Pendant, "Pendant", "펜던트"},
+    {ItemType::Weapon, "Weapon", "무기"},
+    {ItemType::Belt, "Belt", "벨트"},
+    {ItemType::Helmet, "Helmet", "모자"},
+    {ItemType::Face, "Face", "얼굴장식"},
+    {ItemType::Eye, "Eye", "눈장식"},
+    {ItemType::Shirt, "Shirt", "상의"},
+    {ItemType::Pants, "Pants", "하의"},
+    {ItemType::Shoes, "Shoes", "신발"},
+    {ItemType::Earring, "Earring", "귀고리"},
+    {ItemType::Shoulder, "Shoulder", "어깨장식"},
+    {ItemType::Gloves, "Gloves", "장갑"},
+    {ItemType::Android, "Android", "안드로이드"},
+    {ItemType::Emblem, "Emblem", "엠블렘"},
+    {ItemType::Badge, "Badge", "뱃지"},
+    {ItemType::Medal, "Medal", "훈장"},
+    {ItemType::SubWeapon, "SubWeapon", "보조무기"},
+    {ItemType::Cape, "Cape", "망토"},
+    {ItemType::Heart, "Heart", "기계심장"},
+    {ItemType::Blade, "Blade", "블레이드"},
+    {ItemType::Lapis, "Lapis", "라피스"},
+    {ItemType::Shield, "Shield", "방패"},
+    {ItemType::ShirtAndPants, "ShirtAndPants", "한벌옷"},
+    {ItemType::SubWeapon2, "SubWeapon2", "보조무기"},
 }};
 
 inline constexpr std::array<EnumMember<WeaponType>, 35> kWeaponTypeMembers{{
@@ -72,11 +87,11 @@ inline constexpr std::array<EnumMember<WeaponType>, 35> kWeaponTypeMembers{{
 }};
 
 inline constexpr std::array<EnumMember<OptionGrade>, 5> kOptionGradeMembers{{
-    {OptionGrade::None, "None"},
-    {OptionGrade::Rare, "Rare"},
-    {OptionGrade::Epic, "Epic"},
-    {OptionGrade::Unique, "Unique"},
-    {OptionGrade::Legendary, "Legendary"},
+    {OptionGrade::None, "None", "잠재능력 없음"},
+    {OptionGrade::Rare, "Rare", "레어"},
+    {OptionGrade::Epic, "Epic", "에픽"},
+    {OptionGrade::Unique, "Unique", "유니크"},
+    {OptionGrade::Legendary, "Legendary", "레전더리"},
 }};
 
 inline constexpr std::array<EnumMember<PotentialOption>, 23> kPotentialOptionMembers{{
@@ -108,57 +123,51 @@ inline constexpr std::array<EnumMember<PotentialOption>, 23> kPotentialOptionMem
 inline constexpr std::array<EnumMember<PP>, 2> kPPMembers{{{PP::Percent, "Percent"}, {PP::Plus, "Plus"}}};
 
 inline constexpr std::array<EnumMember<SetName>, 30> kSetNameMembers{{
-    {SetName::NULL_, "NULL"},
-    {SetName::BossTrinket, "BossTrinket"},
-    {SetName::DawnBoss, "DawnBoss"},
-    {SetName::BlackBossTrinket, "BlackBossTrinket"},
-    {SetName::SevenDays, "SevenDays"},
-    {SetName::Meister, "Meister"},
-    {SetName::ImmortalHero, "ImmortalHero"},
-    {SetName::ImmortalMeisterHero, "ImmortalMeisterHero"},
-    {SetName::EternalHero, "EternalHero"},
-    {SetName::EternalMeisterHero, "EternalMeisterHero"},
-    {SetName::Rootabis_Warrior, "Rootabis_Warrior"},
-    {SetName::Rootabis_Magician, "Rootabis_Magician"},
-    {SetName::Rootabis_Bowman, "Rootabis_Bowman"},
-    {SetName::Rootabis_Thief, "Rootabis_Thief"},
-    {SetName::Rootabis_Pirate, "Rootabis_Pirate"},
-    {SetName::Absolute_Warrior, "Absolute_Warrior"},
-    {SetName::Absolute_Magician, "Absolute_Magician"},
-    {SetName::Absolute_Bowman, "Absolute_Bowman"},
-    {SetName::Absolute_Thief, "Absolute_Thief"},
-    {SetName::Absolute_Pirate, "Absolute_Pirate"},
-    {SetName::Arcane_Warrior, "Arcane_Warrior"},
-    {SetName::Arcane_Magician, "Arcane_Magician"},
-    {SetName::Arcane_Bowman, "Arcane_Bowman"},
-    {SetName::Arcane_Thief, "Arcane_Thief"},
-    {SetName::Arcane_Pirate, "Arcane_Pirate"},
-    {SetName::Eternel_Warrior, "Eternel_Warrior"},
-    {SetName::Eternel_Magician, "Eternel_Magician"},
-    {SetName::Eternel_Bowman, "Eternel_Bowman"},
-    {SetName::Eternel_Thief, "Eternel_Thief"},
-    {SetName::Eternel_Pirate, "Eternel_Pirate"},
+    {SetName::NULL_, "NULL", "NULL"},
+    {SetName::BossTrinket, "BossTrinket", "보스 장신구 세트"},
+    {SetName::DawnBoss, "DawnBoss", "여명의 보스 세트"},
+    {SetName::BlackBossTrinket, "BlackBossTrinket", "칠흑의 보스 세트"},
+    {SetName::SevenDays, "SevenDays", "칠요 세트"},
+    {SetName::Meister, "Meister", "마이스터 세트"},
+    {SetName::ImmortalHero, "ImmortalHero", "임모탈 히어로 세트"},
+    {SetName::ImmortalMeisterHero, "ImmortalMeisterHero", "임모탈 마이스터 히어로 세트"},
+    {SetName::EternalHero, "EternalHero", "이터널 히어로 세트"},
+    {SetName::EternalMeisterHero, "EternalMeisterHero", "이터널 마이스터 히어로 세트"},
+    {SetName::Rootabis_Warrior, "Rootabis_Warrior", "루타비스 세트(전사)"},
+    {SetName::Rootabis_Magician, "Rootabis_Magician", "루타비스 세트(마법사)"},
+    {SetName::Rootabis_Bowman, "Rootabis_Bowman", "루타비스 세트(궁수)"},
+    {SetName::Rootabis_Thief, "Rootabis_Thief", "루타비스 세트(도적)"},
+    {SetName::Rootabis_Pirate, "Rootabis_Pirate", "루타비스 세트(해적)"},
+    {SetName::Absolute_Warrior, "Absolute_Warrior", "앱솔랩스 세트(전사)"},
+    {SetName::Absolute_Magician, "Absolute_Magician", "앱솔랩스 세트(마법사)"},
+    {SetName::Absolute_Bowman, "Absolute_Bowman", "앱솔랩스 세트(궁수)"},
+    {SetName::Absolute_Thief, "Absolute_Thief", "앱솔랩스 세트(도적)"},
+    {SetName::Absolute_Pirate, "Absolute_Pirate", "앱솔랩스 세트(해적)"},
+    {SetName::Arcane_Warrior, "Arcane_Warrior", "아케인셰이드 세트(전사)"},
+    {SetName::Arcane_Magician, "Arcane_Magician", "아케인셰이드 세트(마법사)"},
+    {SetName::Arcane_Bowman, "Arcane_Bowman", "아케인셰이드 세트(궁수)"},
+    {SetName::Arcane_Thief, "Arcane_Thief", "아케인셰이드 세트(도적)"},
+    {SetName::Arcane_Pirate, "Arcane_Pirate", "아케인셰이드 세트(해적)"},
+    {SetName::Eternel_Warrior, "Eternel_Warrior", "에테르넬 세트(전사)"},
+    {SetName::Eternel_Magician, "Eternel_Magician", "에테르넬 세트(마법사)"},
+    {SetName::Eternel_Bowman, "Eternel_Bowman", "에테르넬 세트(궁수)"},
+    {SetName::Eternel_Thief, "Eternel_Thief", "에테르넬 세트(도적)"},
+    {SetName::Eternel_Pirate, "Eternel_Pirate", "에테르넬 세트(해적)"},
 }};
 
 inline constexpr std::array<EnumMember<CharacterClassGroup>, 8> kCharacterClassGroupMembers{{
-    {CharacterClassGroup::NULL_, "NULL"},
-    {CharacterClassGroup::Warrior, "Warrior"},
-    {CharacterClassGroup::Magician, "Magician"},
-    {CharacterClassGroup::Bowman, "Bowman"},
-    {CharacterClassGroup::Thief, "Thief"},
-    {CharacterClassGroup::Pirate, "Pirate"},
-    {CharacterClassGroup::Hybrid, "Hybrid"},
-    {CharacterClassGroup::Fail, "Fail"},
+    {CharacterClassGroup::NULL_, "NULL", "공용"},
+    {CharacterClassGroup::Warrior, "Warrior", "전사"},
+    {CharacterClassGroup::Magician, "Magician", "마법사"},
+    {CharacterClassGroup::Bowman, "Bowman", "궁수"},
+    {CharacterClassGroup::Thief, "Thief", "도적"},
+    {CharacterClassGroup::Pirate, "Pirate", "해적"},
+    {CharacterClassGroup::Hybrid, "Hybrid", "제논(도적/해적)"},
+    {CharacterClassGroup::Fail, "Fail", "NULL"},
 }};
 
-// Every class with its display name: the class choosers, the saved-settings list and the file's
-// class codes all come from this one table.
-struct ClassRow {
-  CharacterClass value;
-  std::string_view name;
-  std::string_view displayName;
-};
-inline constexpr std::array<ClassRow, 47> kCharacterClassMembers{{
+// The class choosers, the saved-settings list and the file's class codes all come from this table.
+inline constexpr std::array<EnumMember<CharacterClass>, 47> kCharacterClassMembers{{
     {CharacterClass::NULL_, "NULL", "NULL"},
     {CharacterClass::Hero, "Hero", "히어로"},
     {CharacterClass::Paladin, "Paladin", "팔라딘"},
@@ -208,10 +217,17 @@ inline constexpr std::array<ClassRow, 47> kCharacterClassMembers{{
     {CharacterClass::Xenon, "Xenon", "제논"},
 }};
 
+// The row of `value`; null for a value that is no member, as a number read from a file may be.
+template <class E, std::size_t N>
+constexpr const EnumMember<E>* FindMember(const std::array<EnumMember<E>, N>& table, E value) {
+  for (const auto& m : table)
+    if (m.value == value) return &m;
+  return nullptr;
+}
+
 template <class E, std::size_t N>
 constexpr std::optional<std::string_view> MemberName(const std::array<EnumMember<E>, N>& table, E value) {
-  for (const auto& m : table)
-    if (m.value == value) return m.name;
+  if (const auto* m = FindMember(table, value)) return m->name;
   return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 // Values and widths are part of the stored file format and of the class codes; never renumber.
+// Each enumeration's members, with their names and display names, are listed once in model/enum_names.h.
 namespace temset {
 
 enum class ItemType : std::int8_t {
@@ -34,7 +35,7 @@ enum class ItemType : std::int8_t {
   ShirtAndPants,
   SubWeapon2,
 };
-inline constexpr int kItemTypeLast = 25;
+inline constexpr int kItemTypeLast = static_cast<int>(ItemType::SubWeapon2);
 
 enum class WeaponType : std::uint8_t {
   None = 0,
@@ -73,12 +74,8 @@ enum class WeaponType : std::uint8_t {
   Knuckle,
   HandCannon,
 };
-inline constexpr int kWeaponTypeLast = 34;
-
-enum class Exchange : std::uint8_t { FreeX = 0, Free, X, XX };
 
 enum class OptionGrade : std::uint8_t { None = 0, Rare, Epic, Unique, Legendary };
-inline constexpr int kOptionGradeLast = 4;
 
 enum class PotentialOption : std::uint8_t {
   None = 0,
@@ -105,7 +102,6 @@ enum class PotentialOption : std::uint8_t {
   LUK9,
   ETC,
 };
-inline constexpr int kPotentialOptionLast = 22;
 
 enum class PP : std::uint8_t { Percent = 0, Plus = 1 };
 
@@ -141,7 +137,7 @@ enum class SetName : std::int32_t {
   Eternel_Thief,
   Eternel_Pirate,
 };
-inline constexpr int kSetNameLast = 29;
+inline constexpr int kSetNameLast = static_cast<int>(SetName::Eternel_Pirate);
 
 enum class CharacterClassGroup : std::uint8_t {
   NULL_ = 0,  // common to all groups
@@ -153,7 +149,6 @@ enum class CharacterClassGroup : std::uint8_t {
   Hybrid,  // the one class Xenon: wears thief and pirate items
   Fail,    // browser entries that stand for no item
 };
-inline constexpr int kCharacterClassGroupLast = 7;
 
 // group * 1000 + position of the class in its group's chooser
 enum class CharacterClass : std::int32_t {

@@ -6,7 +6,8 @@
 
 namespace temset {
 
-// The Korean names under which the screens show the enumerations; "NULL" for anything outside a table.
+// The Korean names under which the screens show the enumerations (the display names of the tables in
+// model/enum_names.h); "NULL" for anything outside a table.
 struct MyExtension {
   static std::string_view ToFriendlyString(ItemType value);
   static std::string_view ToFriendlyString(CharacterClassGroup value);
