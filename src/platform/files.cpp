@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -27,6 +30,13 @@ bool WriteAll(int fd, std::string_view content) {
   return true;
 }
 
+// splitmix64's finaliser: spreads every input bit over the whole word.
+std::uint64_t Mix(std::uint64_t x) {
+  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+  return x ^ (x >> 31);
+}
+
 std::string FolderOf(const std::string& path) {
   const auto slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
@@ -40,6 +50,25 @@ bool SyncFolder(const std::string& folder) {
   const bool ok = ::fsync(fd) == 0;
   ::close(fd);
   return ok;
+}
+
+// A new file "." + kTemporaryStem + 12 letters + kTemporarySuffix (22 bytes, whatever the target's
+// name) in the folder, created exclusively: no other save, in this process or another, can share it.
+int CreateTemporary(const std::string& folder, std::string& temporary) {
+  static std::atomic<std::uint64_t> counter{0};
+  constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz234567";
+  for (int attempt = 0; attempt < 64; ++attempt) {
+    // Unique enough to make a clash rare (the process, a count, the clock); O_EXCL makes it certain.
+    const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    std::uint64_t bits = Mix((static_cast<std::uint64_t>(::getpid()) << 40) ^ (counter.fetch_add(1) << 8) ^ now);
+    std::string name = "." + std::string(kTemporaryStem);
+    for (int i = 0; i < 12; ++i, bits >>= 5) name += kLetters[bits & 31];
+    name += kTemporarySuffix;
+    temporary = Join(folder, name);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
 }
 
 }  // namespace
@@ -91,7 +120,7 @@ bool Exists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0;
 }
 
-bool Delete(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+bool Delete(const std::string& path) { return ::unlink(path.c_str()) == 0 || errno == ENOENT; }
 
 void RemoveTree(const std::string& path) {
   struct stat st {};
@@ -135,7 +164,13 @@ bool ReadWholeInto(const std::string& path, std::size_t maxBytes, std::string& c
   while (got < content.size()) {
     const ssize_t n = ::read(fd, content.data() + got, content.size() - got);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
+    if (n < 0) {
+      // Part of a file is no setting: a failed read is a failed read, whatever came before it.
+      ::close(fd);
+      content.clear();
+      return false;
+    }
+    if (n == 0) break;  // the file shrank since fstat: what is there is the file
     got += static_cast<std::size_t>(n);
   }
   ::close(fd);
@@ -150,17 +185,21 @@ bool IsTemporaryName(std::string_view fileName) {
 
 bool WriteAtomically(const std::string& path, std::string_view content) {
   const std::string folder = FolderOf(path);
-  // One fixed name: the app saves one file at a time, and a long setting name leaves no room for more.
-  const std::string temporary = Join(folder, ".save" + std::string(kTemporarySuffix));
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  std::string temporary;
+  const int fd = CreateTemporary(folder, temporary);
   if (fd < 0) return false;
   const bool written = WriteAll(fd, content) && ::fsync(fd) == 0;
   const bool closed = ::close(fd) == 0;
+  // A listing in another running copy of the app may have removed our temporary as a leftover: the
+  // rename then fails and this save reports failure, while the target keeps its last whole content.
   if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
     ::unlink(temporary.c_str());
     return false;
   }
-  return SyncFolder(folder);
+  // The rename is done: the target holds the new content. A failed folder sync only leaves the rename
+  // less durable against a power cut, which nothing here could repair.
+  SyncFolder(folder);
+  return true;
 }
 
 }  // namespace temset::files

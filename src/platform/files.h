@@ -14,6 +14,7 @@ bool EnsureFolder(const std::string& folder);
 // Regular files of the folder in the order the file system gives them, as full paths.
 std::vector<std::string> ListFiles(const std::string& folder);
 bool Exists(const std::string& path);
+// True when no file is left at the path (also when there was none).
 bool Delete(const std::string& path);
 // Deletes a file, or a folder with everything in it (links are deleted, not followed).
 void RemoveTree(const std::string& path);
@@ -25,10 +26,14 @@ bool ReadWholeInto(const std::string& path, std::size_t maxBytes, std::string& c
 
 // Replaces the file so that a crash at any moment leaves the old or the new content, never a mix:
 // a temporary file in the same folder is written, flushed and synced, renamed over the target, and
-// the folder is synced. The temporary's name starts with "." and ends with kTemporarySuffix; one
-// save at a time per folder.
+// the folder is synced (true once the rename is done). Every save has a temporary of its own,
+// "." + kTemporaryStem + 12 random letters + kTemporarySuffix, so saves may run at the same time, in
+// one process or several; the name is short and fixed in length, so any target name fits beside it.
 bool WriteAtomically(const std::string& path, std::string_view content);
+inline constexpr std::string_view kTemporaryStem = "save-";
 inline constexpr std::string_view kTemporarySuffix = ".tmp";
+// A name that starts with "." and ends with kTemporarySuffix: a save's temporary (this version's or
+// an older one's), never a setting file.
 bool IsTemporaryName(std::string_view fileName);
 
 std::string_view FileName(std::string_view path);

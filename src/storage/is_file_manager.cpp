@@ -25,6 +25,7 @@ constexpr std::string_view kBadCharacterMessage = "템셋팅 이름에 쓸 수 �
 constexpr std::string_view kTooLongMessage = "템셋팅 이름이 너무 깁니다.";
 constexpr std::string_view kSaveFailedMessage = "템셋팅을 저장하지 못했습니다!";
 constexpr std::string_view kOpenFailedMessage = "템셋팅 파일을 읽을 수 없습니다.";
+constexpr std::string_view kDeleteFailedMessage = "템셋팅을 삭제하지 못했습니다.";
 
 std::string UnreadableMessage(std::size_t count) {
   return "읽을 수 없는 템셋팅 파일이 " + std::to_string(count) + "개 있습니다.";
@@ -60,8 +61,11 @@ void ISFileManager::AddEntry(const std::string& path, const ItemSettingData& dat
 }
 
 std::vector<std::string> ISFileManager::LoadItemSettingsFromFile() {
-  files::EnsureFolder(folder_);
   std::vector<std::string> paths;
+  if (!files::EnsureFolder(folder_)) {
+    log::Error("템셋팅 폴더를 만들 수 없습니다: " + folder_);
+    return paths;
+  }
   std::size_t unreadable = 0;
   std::string text;
   for (const std::string& path : files::ListFiles(folder_)) {
@@ -99,7 +103,11 @@ bool ISFileManager::Write(ItemSettingData& data, const std::string& path) {
 }
 
 bool ISFileManager::CreateISToJson(ItemSettingData _itemSettingData) {
-  files::EnsureFolder(folder_);
+  if (!files::EnsureFolder(folder_)) {
+    log::Error("템셋팅 폴더를 만들 수 없습니다: " + folder_);
+    popUps_.GeneratePopUp(kSaveFailedMessage);
+    return false;
+  }
   const std::string& name = _itemSettingData.settingName;
   if (name == kZeroWidthSpace) {
     popUps_.GeneratePopUp(kEnterNameMessage);
@@ -127,12 +135,18 @@ bool ISFileManager::SaveIs(ItemSettingData& _itemSettingData, const std::string&
   return saved;
 }
 
-void ISFileManager::DeleteCurFile(const std::string& _path) {
-  if (!files::Delete(_path)) log::Error("템셋팅 파일을 지울 수 없습니다: " + _path);
+bool ISFileManager::DeleteCurFile(const std::string& _path) {
+  if (!files::Delete(_path)) {
+    log::Error("템셋팅 파일을 지울 수 없습니다: " + _path);
+    popUps_.GeneratePopUp(kDeleteFailedMessage);
+    return false;
+  }
   const auto it = settingMap.find(_path);
-  if (it == settingMap.end()) return;
-  contentTr.Destroy(it->second);
-  settingMap.erase(it);
+  if (it != settingMap.end()) {
+    contentTr.Destroy(it->second);
+    settingMap.erase(it);
+  }
+  return true;
 }
 
 std::optional<ItemSettingData> ISFileManager::GetItemSettingData(const std::string& _path) {

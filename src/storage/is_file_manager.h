@@ -20,12 +20,14 @@ class ISFileManager {
   EntryTemplate settingButtonPrefab{2, 0};
 
   // Lists every setting of the folder; files that cannot be read are kept, logged and counted in one
-  // pop-up. Returns the paths of all readable settings (files removed for a wrong name included).
+  // pop-up. Returns the paths of all readable settings (files removed for a wrong name included);
+  // a folder that cannot be made is logged and lists nothing.
   std::vector<std::string> LoadItemSettingsFromFile();
   bool CreateISToJson(ItemSettingData _itemSettingData);
   // Completes the record in place and replaces its file; false (with a pop-up) when the write failed.
   bool SaveIs(ItemSettingData& _itemSettingData, const std::string& _path);
-  void DeleteCurFile(const std::string& _path);
+  // Deletes the file, then its entry and key; when the file stays, so do they (with a pop-up): false.
+  bool DeleteCurFile(const std::string& _path);
   std::optional<ItemSettingData> GetItemSettingData(const std::string& _path);
 
   const std::string& folder() const { return folder_; }

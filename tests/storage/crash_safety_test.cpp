@@ -56,6 +56,61 @@ TEST(CrashSafety, AKilledSaveLeavesTheOldOrTheNewFile) {
     lastSeen = read.data->plusStat.Level;
   }
   EXPECT_GT(lastSeen, 100);  // the children did get to save
+
+  // What the killed saves left behind are temporaries, which the next listing clears.
+  for (const std::string& name : testing::FileNames(temp.path())) {
+    if (name != "kill.json") {
+      EXPECT_TRUE(files::IsTemporaryName(name)) << name;
+    }
+  }
+}
+
+// Two running copies of the app save different settings into one folder at the same moment, again
+// and again. Each save must put its own setting's bytes under its own name; a shared temporary would
+// at times rename one setting's bytes to the other's name, and the next listing would delete that file.
+TEST(CrashSafety, SavesAtTheSameMomentKeepEachSettingInItsOwnFile) {
+  testing::TempFolder temp;
+  const std::string folder = temp.File("ITemSettingFiles");
+  ASSERT_TRUE(files::EnsureFolder(folder));
+  ItemSettingData alpha = BigSetting(200);
+  alpha.settingName = "alpha";
+  ItemSettingData beta("beta", CharacterClassGroup::Pirate, CharacterClass::Ark);
+  CompleteForSave(beta);
+  const std::vector<std::pair<std::string, std::string>> saves{
+      {files::Join(folder, "alpha.json"), WriteSettingJson(alpha)},
+      {files::Join(folder, "beta.json"), WriteSettingJson(beta)}};
+  ASSERT_NE(saves[0].second.size(), saves[1].second.size());
+
+  int start[2];
+  ASSERT_EQ(::pipe(start), 0);
+  std::vector<pid_t> children;
+  for (const auto& [path, bytes] : saves) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      char go = 0;
+      if (::read(start[0], &go, 1) != 1) ::_exit(3);
+      // Only this process writes this file: after each save it must read back exactly its own bytes.
+      for (int round = 0; round < 50; ++round) {
+        if (!files::WriteAtomically(path, bytes)) ::_exit(1);
+        if (files::ReadWhole(path, 1 << 20) != bytes) ::_exit(2);
+      }
+      ::_exit(0);
+    }
+    children.push_back(child);
+  }
+  ASSERT_EQ(::write(start[1], "gg", 2), 2);  // both start together
+  for (const pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "exit status " << WEXITSTATUS(status) << " (1: a save failed, 2: the file held other bytes)";
+  }
+  ::close(start[0]);
+  ::close(start[1]);
+
+  for (const auto& [path, bytes] : saves) EXPECT_EQ(testing::ReadFile(path), bytes) << path;
+  EXPECT_EQ(testing::FileNames(folder), (std::vector<std::string>{"alpha.json", "beta.json"}));
 }
 
 }  // namespace

@@ -45,6 +45,12 @@ struct Files : ::testing::Test {
     return m;
   }
   std::string ListedName(std::size_t i) { return list.GetChild(i).labels[0]->text(); }
+  // The tests run as root, so permissions stop nothing: a regular file in the folder's place makes
+  // every write and delete inside it fail.
+  void PutAFileInPlaceOfTheFolder() {
+    files::RemoveTree(folder);
+    testing::WriteFile(folder, "not a folder");
+  }
   std::string ListedClass(std::size_t i) { return list.GetChild(i).labels[1]->text(); }
 };
 
@@ -127,7 +133,11 @@ TEST_F(Files, AFileRenamedByHandIsRemovedAtTheNextListing) {
   ISFileManager m = Manager();
   ASSERT_TRUE(m.CreateISToJson(ItemSettingData("abc", CharacterClassGroup::Magician, CharacterClass::Bishop)));
   ASSERT_EQ(::rename((folder + "/abc.json").c_str(), (folder + "/abd.json").c_str()), 0);
-  testing::WriteFile(folder + "/.save.tmp", "{\"half");  // left by a save that was cut off
+  // Left by saves that were cut off, of this version and of an older one with one fixed name.
+  testing::WriteFile(files::Join(folder, "." + std::string(files::kTemporaryStem) + "abcdefgh2345" +
+                                             std::string(files::kTemporarySuffix)),
+                     "{\"half");
+  testing::WriteFile(folder + "/.save.tmp", "{\"half");
 
   Container fresh;
   ISFileManager again(folder, fresh, popUps);
@@ -178,10 +188,46 @@ TEST_F(Files, DeleteRemovesFileAndEntry) {
   ISFileManager m = Manager();
   ASSERT_TRUE(m.CreateISToJson(ItemSettingData("one", CharacterClassGroup::Warrior, CharacterClass::Hero)));
   ASSERT_TRUE(m.CreateISToJson(ItemSettingData("two", CharacterClassGroup::Warrior, CharacterClass::Hero)));
-  m.DeleteCurFile(folder + "/one.json");
+  EXPECT_TRUE(m.DeleteCurFile(folder + "/one.json"));
   ASSERT_EQ(list.childCount(), 1u);
   EXPECT_EQ(ListedName(0), "two");
   EXPECT_EQ(FileNames(folder), std::vector<std::string>{"two.json"});
+
+  // Already gone (another copy of the app deleted it): the setting is deleted, its entry goes too.
+  ASSERT_EQ(::unlink((folder + "/two.json").c_str()), 0);
+  EXPECT_TRUE(m.DeleteCurFile(folder + "/two.json"));
+  EXPECT_EQ(list.childCount(), 0u);
+  EXPECT_EQ(m.listedCount(), 0u);
+  EXPECT_TRUE(popUps.messages.empty());
+}
+
+TEST_F(Files, AFailedDeleteKeepsTheEntryAndSaysSo) {
+  ISFileManager m = Manager();
+  ASSERT_TRUE(m.CreateISToJson(ItemSettingData("one", CharacterClassGroup::Warrior, CharacterClass::Hero)));
+  PutAFileInPlaceOfTheFolder();
+  EXPECT_FALSE(m.DeleteCurFile(folder + "/one.json"));
+  ASSERT_EQ(list.childCount(), 1u);
+  EXPECT_EQ(ListedName(0), "one");
+  EXPECT_EQ(m.listedCount(), 1u);
+  EXPECT_EQ(popUps.messages, std::vector<std::string>{"템셋팅을 삭제하지 못했습니다."});
+  ASSERT_EQ(log.error.size(), 1u);
+  EXPECT_NE(log.error[0].find(folder + "/one.json"), std::string::npos);
+}
+
+TEST_F(Files, AFolderThatCannotBeMadeListsNothingAndCreatesNothing) {
+  PutAFileInPlaceOfTheFolder();
+  ISFileManager m = Manager();
+  EXPECT_TRUE(m.LoadItemSettingsFromFile().empty());
+  EXPECT_EQ(list.childCount(), 0u);
+  ASSERT_EQ(log.error.size(), 1u);
+  EXPECT_NE(log.error[0].find(folder), std::string::npos);
+  EXPECT_TRUE(popUps.messages.empty());
+
+  EXPECT_FALSE(m.CreateISToJson(ItemSettingData("abc", CharacterClassGroup::Warrior, CharacterClass::Hero)));
+  EXPECT_EQ(popUps.messages, std::vector<std::string>{"템셋팅을 저장하지 못했습니다!"});
+  EXPECT_EQ(list.childCount(), 0u);
+  EXPECT_TRUE(log.debug.empty());  // no "CreateISToJson 성공"
+  EXPECT_EQ(testing::ReadFile(folder), "not a folder");
 }
 
 TEST_F(Files, TappingAnEntryOpensTheSettingReadAfresh) {
