@@ -4,7 +4,7 @@
 #include "warrior_setting.h"
 #include "catalogue/item_dictionary.h"
 #include "evaluation/item_setting_logic.h"
-#include "evaluation/set_option_manager.h"
+#include "evaluation/set_counts.h"
 #include "evaluation/slots.h"
 #include "platform/resources.h"
 
@@ -21,12 +21,10 @@ void BuildCatalogue(benchmark::State& state) {
 void CombatPowerOfAFullSetting(benchmark::State& state) {
   const FolderResources resources(TEMSET_SOURCE_DIR "/resources");
   ItemSettingLogic logic(resources);
-  Container cards;
-  SetOptionManager setOptions(logic, LoadSetCardTemplates(resources), cards);
-  logic.setOptionManager = &setOptions;
   logic.SetItems(FourSetWarrior(logic.itemDictionary), "");
   for (auto _ : state) benchmark::DoNotOptimize(logic.GetCombatPower());
-  state.counters["cards"] = static_cast<double>(setOptions.GetsnObjList().size());
+  state.counters["sets"] =
+      static_cast<double>(CountSets(logic.GetItemSettingData(), logic.setOptionPrefabs).size());
 }
 
 BENCHMARK(BuildCatalogue)->Unit(benchmark::kMicrosecond)->Repetitions(9);

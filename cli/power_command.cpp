@@ -3,8 +3,7 @@
 #include <climits>
 
 #include "cli_commands.h"
-#include "evaluation/item_setting_logic.h"
-#include "evaluation/set_option_manager.h"
+#include "evaluation/combat_power.h"
 #include "platform/files.h"
 #include "platform/resources.h"
 #include "storage/setting_json.h"
@@ -44,12 +43,7 @@ int PowerCommand(const std::vector<std::string>& args, std::ostream& out, std::o
       status = 1;
       continue;
     }
-    ItemSettingLogic logic(resources);
-    logic.SetItems(*read.data, path);
-    Container cardContainer;
-    SetOptionManager setOptions(logic, cards, cardContainer);
-    logic.setOptionManager = &setOptions;
-    out << logic.GetCombatPower() << '\n';
+    out << CombatPowerText(*read.data, cards) << '\n';
   }
   return status;
 }

@@ -106,21 +106,17 @@ std::vector<std::string> AdditionalManager::GetadditionalValues(int idx) {
 }
 
 void AdditionalManager::AdditionalApply() {
-  Item* item = AdditionalItem();
-  if (item == nullptr) return;
-
-  item->SetAdditionalToZero();
-  for (std::size_t i = 0; i < additionals.size(); ++i) {
-    const int kind = additionals[i]->value();
-    if (kind == 0) continue;
-    if (const auto value = AdditionalValue(*item, kind, additionalValues[i]->value()))
-      AddAdditional(*item, kind, *value);
-  }
-
-  const bool saved = fileManager.SaveIs(itemSettingLogic.GetItemSettingData(), itemSettingLogic.GetCurPath());
-  itemInfo.RedrawSameItem();
-  // A failed save has already said so; claiming success would contradict it.
-  if (saved) popUps.GeneratePopUp(kAdditionalAppliedMessage);
+  if (AdditionalItem() == nullptr) return;
+  const auto apply = [this](Item& item) {
+    item.SetAdditionalToZero();
+    for (std::size_t i = 0; i < additionals.size(); ++i) {
+      const int kind = additionals[i]->value();
+      if (kind == 0) continue;
+      if (const auto value = AdditionalValue(item, kind, additionalValues[i]->value()))
+        AddAdditional(item, kind, *value);
+    }
+  };
+  itemInfo.ApplyToCurItem(apply, kAdditionalAppliedMessage);
 }
 
 }  // namespace temset

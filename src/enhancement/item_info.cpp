@@ -64,9 +64,7 @@ Item* ItemInfo::GetCurItem() {
     std::vector<Item>* items = lists[static_cast<std::size_t>(list)];
     return items != nullptr && index < items->size() ? &(*items)[index] : nullptr;
   }
-  ItemSettingData& data = itemSettingLogic.GetItemSettingData();
-  if (isInventory) return index < data.Inventory.size() ? &data.Inventory[index] : nullptr;
-  return index < data.items.size() ? &data.items[index] : nullptr;
+  return ItemIn(itemSettingLogic.GetItemSettingData());
 }
 
 void ItemInfo::Init(ItemType _itemType, int _curIndex, bool _isMine, bool _isInventory, int _cell, bool _reset) {

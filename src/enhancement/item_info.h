@@ -10,6 +10,7 @@
 #include "enhancement/item_info_base.h"
 #include "enhancement/item_info_widgets.h"
 #include "evaluation/item_setting_logic.h"
+#include "evaluation/setting_changes.h"
 #include "model/enums.h"
 #include "model/item.h"
 #include "platform/panel_stack.h"
@@ -49,6 +50,7 @@ class ItemInfo : public ItemInfoBase {
   // The item shown; nullptr when the remembered index is outside its source.
   Item* GetCurItem() override;
   void RedrawSameItem() override;
+  bool ApplyToCurItem(const std::function<void(Item&)>& edit, std::string_view confirmation) override;
   // Whether the item shown is a ring, pendant, belt, face or eye accessory or an earring.
   bool CheckAccessory();
   void UpdateStarForceStats(Item& curItem);
@@ -96,9 +98,11 @@ class ItemInfo : public ItemInfoBase {
   void OpenChoicePanel(const std::shared_ptr<Panel>& panel, std::span<Image> entries, int slotBase,
                        std::string_view folder);
   void TurnOffChoicePanel(const Panel& panel);
-  void PlaceFromInventory(int slot);
-  std::string Save();
-  void CloseAndRedraw(const std::string& path);
+  // The item of this panel's source inside `data`; nullptr for a catalogue item or an index outside it.
+  Item* ItemIn(ItemSettingData& data) const;
+  bool PlaceFromInventory(ItemSettingData& data, int slot) const;
+  SettingChanges Changes();
+  void CloseAndRedraw();
 
   ItemType curItemType = ItemType::NULL_;
   int curIndex = 0;

@@ -27,27 +27,40 @@ bool ItemInfo::ClassGroupAllows(const Item& item) {
 
 Item* ItemInfo::CurInventoryItem() { return isMine && isInventory ? GetCurItem() : nullptr; }
 
-std::string ItemInfo::Save() {
-  // A copy: redrawing the equipment window stores the path anew.
-  const std::string path = itemSettingLogic.GetCurPath();
-  fileManager.SaveIs(itemSettingLogic.GetItemSettingData(), path);
-  return path;
+Item* ItemInfo::ItemIn(ItemSettingData& data) const {
+  if (!isMine || curIndex < 0) return nullptr;
+  const auto index = static_cast<std::size_t>(curIndex);
+  if (isInventory) return index < data.Inventory.size() ? &data.Inventory[index] : nullptr;
+  return index < data.items.size() ? &data.items[index] : nullptr;
 }
 
-void ItemInfo::CloseAndRedraw(const std::string& path) {
+SettingChanges ItemInfo::Changes() { return SettingChanges(itemSettingLogic, fileManager, uiManager, popUps); }
+
+bool ItemInfo::ApplyToCurItem(const std::function<void(Item&)>& edit, std::string_view confirmation) {
+  const auto change = [&](ItemSettingData& data) {
+    Item* item = ItemIn(data);
+    if (item == nullptr) return false;
+    edit(*item);
+    return true;
+  };
+  return Changes().Apply(change, [this] { InfoUpdate(); }, confirmation);
+}
+
+void ItemInfo::CloseAndRedraw() {
   uiManager.TurnOffItemSelectInfo();
-  uiManager.TurnOnItemSetting(itemSettingLogic.GetItemSettingData(), path);
+  uiManager.TurnOnItemSetting(itemSettingLogic.GetItemSettingData(), itemSettingLogic.GetCurPath());
 }
 
-void ItemInfo::PlaceFromInventory(int slot) {
-  ItemSettingData& data = itemSettingLogic.GetItemSettingData();
+bool ItemInfo::PlaceFromInventory(ItemSettingData& data, int slot) const {
   std::vector<Item>& inventory = data.Inventory;
+  if (!isInventory || curIndex < 0 || static_cast<std::size_t>(curIndex) >= inventory.size()) return false;
   const auto at = inventory.begin() + curIndex;
   Item item = std::move(*at);
   inventory.erase(at);
   Item& target = data.items[static_cast<std::size_t>(slot)];
   if (!target.IsEmpty()) inventory.push_back(std::move(target));
   target = std::move(item);
+  return true;
 }
 
 void ItemInfo::EquipItem() {
@@ -70,8 +83,7 @@ void ItemInfo::EquipItem() {
     popUps.GeneratePopUp(kNoSlotMessage);
     return;
   }
-  PlaceFromInventory(slot);
-  CloseAndRedraw(Save());
+  Changes().Apply([&](ItemSettingData& data) { return PlaceFromInventory(data, slot); }, [this] { CloseAndRedraw(); });
 }
 
 void ItemInfo::OpenChoicePanel(const std::shared_ptr<Panel>& panel, std::span<Image> entries, int slotBase,
@@ -90,19 +102,21 @@ void ItemInfo::OpenChoicePanel(const std::shared_ptr<Panel>& panel, std::span<Im
 void ItemInfo::SelectRingSlot(int _slot) {
   if (_slot < 1 || _slot > static_cast<int>(kRingChoiceEntries)) return;
   if (!widgets.ringSelectPanel->shown() || CurInventoryItem() == nullptr) return;
-  PlaceFromInventory(kRingSlotBase - _slot);
-  const std::string path = Save();
-  TurnOffSelectRing();
-  CloseAndRedraw(path);
+  Changes().Apply([&](ItemSettingData& data) { return PlaceFromInventory(data, kRingSlotBase - _slot); },
+                  [this] {
+                    TurnOffSelectRing();
+                    CloseAndRedraw();
+                  });
 }
 
 void ItemInfo::SelectPendantSlot(int _slot) {
   if (_slot < 1 || _slot > static_cast<int>(kPendantChoiceEntries)) return;
   if (!widgets.pendantSelectPanel->shown() || CurInventoryItem() == nullptr) return;
-  PlaceFromInventory(kPendantSlotBase - _slot);
-  const std::string path = Save();
-  TurnOffSelectPendant();
-  CloseAndRedraw(path);
+  Changes().Apply([&](ItemSettingData& data) { return PlaceFromInventory(data, kPendantSlotBase - _slot); },
+                  [this] {
+                    TurnOffSelectPendant();
+                    CloseAndRedraw();
+                  });
 }
 
 void ItemInfo::TurnOffChoicePanel(const Panel& panel) {
@@ -115,12 +129,15 @@ void ItemInfo::TurnOffSelectPendant() { TurnOffChoicePanel(*widgets.pendantSelec
 
 void ItemInfo::EndressItem() {
   if (!isMine || isInventory) return;
-  Item* item = GetCurItem();
-  if (item == nullptr || item->IsEmpty()) return;
-  Item taken = std::move(*item);
-  *item = Item();
-  itemSettingLogic.GetItemSettingData().Inventory.push_back(std::move(taken));
-  CloseAndRedraw(Save());
+  const auto take = [this](ItemSettingData& data) {
+    Item* item = ItemIn(data);
+    if (item == nullptr || item->IsEmpty()) return false;
+    Item taken = std::move(*item);
+    *item = Item();
+    data.Inventory.push_back(std::move(taken));
+    return true;
+  };
+  Changes().Apply(take, [this] { CloseAndRedraw(); });
 }
 
 void ItemInfo::GetItem() {
@@ -128,11 +145,8 @@ void ItemInfo::GetItem() {
   const Item* item = GetCurItem();
   if (item == nullptr) return;
   Item copy = item->DeepCopy();
-  ItemSettingData& data = itemSettingLogic.GetItemSettingData();
-  if (cell == -1) {
-    data.Inventory.push_back(std::move(copy));
-  } else {
-    if (cell < 0 || static_cast<std::size_t>(cell) >= data.items.size()) {
+  if (cell != -1) {
+    if (cell < 0 || static_cast<std::size_t>(cell) >= kSlotCount) {
       log::Error("ItemInfo.GetItem: 없는 슬롯 " + std::to_string(cell));
       return;
     }
@@ -140,25 +154,34 @@ void ItemInfo::GetItem() {
       popUps.GeneratePopUp(kClassGroupMismatchMessage);
       return;
     }
-    data.items[static_cast<std::size_t>(cell)] = std::move(copy);
   }
-  const std::string path = Save();
-  uiManager.TurnOffItemSelectInfo();
-  uiManager.TurnOffSelectWindow();
-  uiManager.TurnOffTypeSelect();
-  uiManager.TurnOnItemSetting(data, path);
+  const auto add = [&](ItemSettingData& data) {
+    if (cell == -1)
+      data.Inventory.push_back(std::move(copy));
+    else
+      data.items[static_cast<std::size_t>(cell)] = std::move(copy);
+    return true;
+  };
+  Changes().Apply(add, [this] {
+    uiManager.TurnOffItemSelectInfo();
+    uiManager.TurnOffSelectWindow();
+    uiManager.TurnOffTypeSelect();
+    uiManager.TurnOnItemSetting(itemSettingLogic.GetItemSettingData(), itemSettingLogic.GetCurPath());
+  });
 }
 
 void ItemInfo::Discard() {
   if (!isMine) return;
-  Item* item = GetCurItem();
-  if (item == nullptr) return;
-  ItemSettingData& data = itemSettingLogic.GetItemSettingData();
-  if (isInventory)
-    data.Inventory.erase(data.Inventory.begin() + curIndex);
-  else
-    *item = Item();
-  CloseAndRedraw(Save());
+  const auto discard = [this](ItemSettingData& data) {
+    Item* item = ItemIn(data);
+    if (item == nullptr) return false;
+    if (isInventory)
+      data.Inventory.erase(data.Inventory.begin() + curIndex);
+    else
+      *item = Item();
+    return true;
+  };
+  Changes().Apply(discard, [this] { CloseAndRedraw(); });
 }
 
 }  // namespace temset

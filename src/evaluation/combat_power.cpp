@@ -8,7 +8,7 @@
 #include "rules/additional_values.h"
 #include "rules/star_force_stats.h"
 #include "evaluation/convert_power.h"
-#include "evaluation/set_option_manager.h"
+#include "evaluation/set_counts.h"
 #include "model/my_extension.h"
 #include "platform/log.h"
 
@@ -71,8 +71,12 @@ bool IsDexPirate(CharacterClass c) {
 
 }  // namespace
 
-CombatPower::CombatPower(const ItemSettingData& data, SetOptionManager* setOptions)
-    : data_(data), setOptions_(setOptions) {}
+CombatPower::CombatPower(const ItemSettingData& data, const SetOptionPrefabs& setCards)
+    : data_(data), setCards_(setCards) {}
+
+std::string CombatPowerText(const ItemSettingData& data, const SetOptionPrefabs& setCards) {
+  return CombatPower(data, setCards).GetCombatPower();
+}
 
 void CombatPower::Reset() {
   STR = DEX = INT = LUK = 4;
@@ -147,11 +151,9 @@ void CombatPower::ReBoot() {
 }
 
 void CombatPower::AddSetOptions() {
-  if (setOptions_ == nullptr) return;
-  setOptions_->SetOptionUpdate();
-  for (const auto& card : setOptions_->GetsnObjList()) {
-    const SetOptionObject& c = *card;
-    const int count = c.GetCount();
+  for (const SetCount& set : CountSets(data_, setCards_)) {
+    const SetCardTemplate& c = *set.card;
+    const int count = set.Count();
     for (std::size_t k = 0; k < c.setCounts.size() && k < c.potentials_2Array.size(); ++k)
       if (c.setCounts[k] <= count)
         for (const Potential& line : c.potentials_2Array[k].potentials) InnerAddPotentialOptions(line);

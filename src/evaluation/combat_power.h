@@ -4,20 +4,21 @@
 #include <optional>
 #include <string>
 
+#include "evaluation/set_card_templates.h"
 #include "model/item.h"
 #include "storage/item_setting_data.h"
 
 namespace temset {
 
-class SetOptionManager;
-
-// One computation of the combat power of an item setting, from scratch. The working fields keep the
+// One computation of the combat power of an item setting, from scratch; it reads the setting and the set
+// cards and touches nothing else, so a changed copy of a setting can be weighed without a screen. The
+// working fields keep the
 // 32-bit meaning of the figures but are held in 64 bits, so a figure that leaves the 32-bit range is
 // reported as an overflow instead of wrapping into a wrong number.
 class CombatPower {
  public:
-  // `setOptions` rebuilds the set cards from `data`'s equipped items; it may be null (no set effects).
-  CombatPower(const ItemSettingData& data, SetOptionManager* setOptions);
+  // Both must outlive the computation.
+  CombatPower(const ItemSettingData& data, const SetOptionPrefabs& setCards);
 
   // The text to show: the figure in Korean units, or the message that explains why there is none.
   std::string GetCombatPower();
@@ -49,8 +50,11 @@ class CombatPower {
   void LogUnknownClass() const;
 
   const ItemSettingData& data_;
-  SetOptionManager* setOptions_;
+  const SetOptionPrefabs& setCards_;
 };
+
+// The text the screen shows for `data`: the figure in Korean units, or why there is none.
+std::string CombatPowerText(const ItemSettingData& data, const SetOptionPrefabs& setCards);
 
 inline constexpr std::string_view kOverflowMessage = "전투력 초과 오류! (추가 스탯 확인)";
 

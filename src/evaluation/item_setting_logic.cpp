@@ -17,7 +17,8 @@ Color Rgba255(float r, float g, float b, float a) { return {r / 255.0f, g / 255.
 }  // namespace
 
 ItemSettingLogic::ItemSettingLogic(const Resources& resources)
-    : uiMask(resources.FindSprite(kUiMaskSpritePath).value_or(SpriteInfo{{}, 1, 1})),
+    : setOptionPrefabs(LoadSetCardTemplates(resources)),
+      uiMask(resources.FindSprite(kUiMaskSpritePath).value_or(SpriteInfo{{}, 1, 1})),
       resources_(resources),
       noneColor(Rgba255(0, 0, 0, 0)),
       rareColor(Rgba255(124, 230, 255, 255)),
@@ -26,7 +27,7 @@ ItemSettingLogic::ItemSettingLogic(const Resources& resources)
       legendaryColor(Rgba255(179, 255, 26, 255)) {}
 
 std::string ItemSettingLogic::GetCombatPower() {
-  return CombatPower(itemSettingData, setOptionManager).GetCombatPower();
+  return CombatPowerText(itemSettingData, setOptionPrefabs);
 }
 
 void ItemSettingLogic::ResizeImage(Image& rT, const SpriteInfo& _sprite, int wh) {

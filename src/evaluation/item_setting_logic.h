@@ -6,6 +6,7 @@
 #include "catalogue/item_dictionary.h"
 #include "evaluation/equipment_slot.h"
 #include "evaluation/item_button_ctr.h"
+#include "evaluation/set_card_templates.h"
 #include "evaluation/slots.h"
 #include "model/enums.h"
 #include "platform/resources.h"
@@ -14,19 +15,19 @@
 
 namespace temset {
 
-class SetOptionManager;
 class ItemSettingUIBase;
 
 // Holds the item setting being edited and the path of its file while it is open, draws the equipment
 // window and fills the item browser from the catalogue.
 class ItemSettingLogic {
  public:
-  // Builds the catalogue; `resources` supplies the pictures and must outlive this object.
+  // Builds the catalogue and reads the set cards; `resources` supplies the pictures and must outlive this
+  // object.
   explicit ItemSettingLogic(const Resources& resources);
   ItemSettingLogic(const Resources&&) = delete;
 
-  // The set-effect screen's cards, rebuilt by every combat-power computation; may stay null.
-  SetOptionManager* setOptionManager = nullptr;
+  // The set cards that both the combat power and the set-effect screen count with.
+  SetOptionPrefabs setOptionPrefabs;
   // Opens the detail panel on an inventory item when its entry is tapped; may stay null.
   ItemSettingUIBase* itemSettingUI = nullptr;
   EntryTemplate itemButtonPrefab = kItemButtonPrefab;
@@ -43,6 +44,7 @@ class ItemSettingLogic {
     curPath = _path;
   }
   ItemSettingData& GetItemSettingData() { return itemSettingData; }
+  const ItemSettingData& GetItemSettingData() const { return itemSettingData; }
   const std::string& GetCurPath() const { return curPath; }
   const Resources& resources() const { return resources_; }
 

@@ -1,25 +1,20 @@
 #include "evaluation/set_option_manager.h"
 
-#include <algorithm>
 #include <memory>
 #include <string>
 
-#include "evaluation/slots.h"
+#include "evaluation/set_counts.h"
 #include "platform/log.h"
 
 namespace temset {
 
-SetOptionManager::SetOptionManager(ItemSettingLogic& _itemSettingLogic, SetOptionPrefabs _setOptionPrefabs,
-                                   Container& _setOptionContent_Tr)
-    : itemSettingLogic(_itemSettingLogic),
-      setOptionPrefabs(std::move(_setOptionPrefabs)),
-      setOptionContent_Tr(_setOptionContent_Tr) {}
+SetOptionManager::SetOptionManager(ItemSettingLogic& _itemSettingLogic, Container& _setOptionContent_Tr)
+    : itemSettingLogic(_itemSettingLogic), setOptionContent_Tr(_setOptionContent_Tr) {}
 
 SetOptionManager::~SetOptionManager() { DestroyCards(); }
 
 void SetOptionManager::DestroyCards() {
   for (SetOptionObject* card : snObjList) setOptionContent_Tr.Destroy(&card->GetCard());
-  setNameList.clear();
   snObjList.clear();
   curPage = 0;
 }
@@ -27,51 +22,24 @@ void SetOptionManager::DestroyCards() {
 void SetOptionManager::SetOptionUpdate() {
   DestroyCards();
   const ItemSettingData& data = itemSettingLogic.GetItemSettingData();
+  const SetOptionPrefabs& cards = itemSettingLogic.setOptionPrefabs;
+  // A set number from a file may be anything; only the sets with a card make one.
   for (const Item& item : data.items) {
     if (item.IsEmpty() || item.setName == SetName::NULL_) continue;
-    const auto known = std::find(setNameList.begin(), setNameList.end(), item.setName);
-    if (known != setNameList.end()) {
-      snObjList[static_cast<std::size_t>(known - setNameList.begin())]->SetItem(item);
-      continue;
-    }
-    // A set number from a file may be anything; only the sets with a card make one.
     const int n = static_cast<int>(item.setName);
-    if (n < 1 || n > kSetNameLast || setOptionPrefabs[static_cast<std::size_t>(n)].empty()) {
+    if (n < 1 || n >= static_cast<int>(cards.size()) || cards[static_cast<std::size_t>(n)].empty())
       log::Error("세트 효과 카드 없음 : " + std::to_string(n) + " (" + item.name + ")");
-      continue;
-    }
-    const SetCardTemplate& prefab = setOptionPrefabs[static_cast<std::size_t>(n)];
+  }
+  for (const SetCount& count : CountSets(data, cards)) {
+    const SetCardTemplate& prefab = *count.card;
     Entry& entry =
         setOptionContent_Tr.Instantiate(EntryTemplate{SetOptionObject::LabelCount(prefab.setCounts.size()), 0});
     entry.SetActive(false);
     auto card = std::make_unique<SetOptionObject>(prefab, entry);
     SetOptionObject* object = card.get();
     entry.behaviour = std::move(card);
-    object->SetItem(item);
-    setNameList.push_back(item.setName);
+    object->SetCountOf(count);
     snObjList.push_back(object);
-  }
-  ApplyLuckyItem(data);
-}
-
-// Only the first lucky item of the order is used, and only by sets with three or more pieces really worn.
-void SetOptionManager::ApplyLuckyItem(const ItemSettingData& data) {
-  for (const int slot : luckyCheckOrder) {
-    const Item& lucky = data.items[static_cast<std::size_t>(slot)];
-    if (lucky.IsEmpty() || !lucky.isLucky) continue;
-    const ItemType kind = TypeFromIndex(slot);
-    bool used = false;
-    for (SetOptionObject* card : snObjList) {
-      if (card->GetCountExcludingLuckyItem() < 3) continue;
-      for (std::size_t j = 0; j < card->itemTypes.size(); ++j) {
-        if (card->itemTypes[j] == kind && !card->checkArray[j]) {
-          card->SetLuckyItem(static_cast<int>(j), lucky.name);
-          used = true;
-          break;
-        }
-      }
-    }
-    if (used) return;
   }
 }
 
@@ -79,8 +47,6 @@ void SetOptionManager::UIReset() {
   SetOptionUpdate();
   if (!snObjList.empty()) snObjList.front()->GetCard().SetActive(true);
   for (SetOptionObject* card : snObjList) card->SetText();
-  for (const auto& rebuild : csfs)
-    if (rebuild) rebuild();
 }
 
 void SetOptionManager::Show(int page) {

@@ -39,12 +39,13 @@ SetOptionObject::SetOptionObject(const SetCardTemplate& prefab, Entry& card)
 }
 
 void SetOptionObject::SetItem(const Item& _item) {
-  for (std::size_t i = 0; i < itemNames.size(); ++i) {
-    if (itemNames[i] == _item.name || (choose1Array[i] && itemTypes[i] == _item.type)) {
-      checkArray[i] = true;
-      return;
-    }
-  }
+  const int piece = PieceOf(itemNames, itemTypes, choose1Array, _item);
+  if (piece >= 0) checkArray[static_cast<std::size_t>(piece)] = true;
+}
+
+void SetOptionObject::SetCountOf(const SetCount& count) {
+  for (std::size_t i = 0; i < checkArray.size(); ++i) checkArray[i] = i < count.worn.size() && count.worn[i];
+  SetLuckyItem(count.luckyIndex, count.luckyItemName);
 }
 
 int SetOptionObject::GetCountExcludingLuckyItem() const {

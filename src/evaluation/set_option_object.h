@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "evaluation/set_card_templates.h"
+#include "evaluation/set_counts.h"
 #include "model/item.h"
 #include "platform/widgets.h"
 
@@ -40,6 +41,8 @@ class SetOptionObject : public EntryBehaviour {
   std::vector<Potential_2Array> potentials_2Array;
 
   void SetItem(const Item& _item);
+  // Takes the worn pieces and the lucky item of a count of this card's set.
+  void SetCountOf(const SetCount& count);
   int GetCountExcludingLuckyItem() const;
   int GetCount() const;
   void SetLuckyItem(int _luckyIndex, std::string _luckyItemName);

@@ -8,8 +8,6 @@ void Ticker::Start(std::weak_ptr<void> owner, float waitSeconds, EveryFrame step
   routines_.push_back({std::move(owner), waitSeconds, std::move(step)});
 }
 
-void Ticker::AtEndOfFrame(std::function<void()> action) { endOfFrame_.push_back(std::move(action)); }
-
 void Ticker::Tick(float deltaSeconds) {
   // Routines started during this frame begin with the next one.
   auto running = std::move(routines_);
@@ -29,10 +27,6 @@ void Ticker::Tick(float deltaSeconds) {
   }
   keep.insert(keep.end(), std::make_move_iterator(routines_.begin()), std::make_move_iterator(routines_.end()));
   routines_ = std::move(keep);
-
-  auto actions = std::move(endOfFrame_);
-  endOfFrame_.clear();
-  for (auto& a : actions) a();
 }
 
 }  // namespace temset

@@ -16,8 +16,6 @@ class Ticker {
   // Waits `waitSeconds`, then runs `step` every frame, starting in the frame the wait ends.
   // The routine ends by itself when `owner` is gone, as a routine of a destroyed object does.
   void Start(std::weak_ptr<void> owner, float waitSeconds, EveryFrame step);
-  // Runs once at the end of the current (or, outside a frame, the next) frame.
-  void AtEndOfFrame(std::function<void()> action);
 
   void Tick(float deltaSeconds);
   std::size_t runningCount() const { return routines_.size(); }
@@ -29,7 +27,6 @@ class Ticker {
     EveryFrame step;
   };
   std::vector<Routine> routines_;
-  std::vector<std::function<void()>> endOfFrame_;
 };
 
 }  // namespace temset

@@ -21,7 +21,7 @@ ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PanelStack& panelStack, P
                                      const Resources& resources, std::string settingFolder)
     : fileManager(std::move(settingFolder), settingList, popUps),
       itemSettingLogic(resources),
-      setOptionManager(itemSettingLogic, LoadSetCardTemplates(resources), setOptionContent_Tr),
+      setOptionManager(itemSettingLogic, setOptionContent_Tr),
       ui(host, panelStack, popUps, fileManager, itemSettingLogic, setOptionManager, widgets),
       itemInfo(itemSettingLogic, fileManager, ui, panelStack, popUps, infoWidgets),
       additionalManager(itemInfo, itemSettingLogic, fileManager, popUps,
@@ -33,7 +33,6 @@ ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PanelStack& panelStack, P
     itemInfo.Init(type, index, mine, inventory, cell, true);
   };
   fileManager.itemSettingUI = &ui;
-  itemSettingLogic.setOptionManager = &setOptionManager;
   itemSettingLogic.itemSettingUI = &ui;
   ItemSettingWidgets& w = widgets;
 

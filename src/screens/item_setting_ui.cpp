@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "evaluation/setting_changes.h"
 #include "model/enum_names.h"
 #include "model/my_extension.h"
 #include "platform/log.h"
@@ -183,9 +184,8 @@ void ItemSettingUI::DeleteCurSetting() {
 void ItemSettingUI::GoToMainMenu() { host_.LoadScreen(kMainScreen); }
 
 void ItemSettingUI::OnClassGroupValueChanged(Dropdown& dropdown) {
-  classOptionList_ = ClassOptionsOfGroup(dropdown.value());
   w_.classDropdown.ClearOptions();
-  w_.classDropdown.AddOptions(classOptionList_);
+  w_.classDropdown.AddOptions(ClassOptionsOfGroup(dropdown.value()));
 }
 
 void ItemSettingUI::OnNameFieldChanged(InputField& inputField) {
@@ -228,12 +228,15 @@ void ItemSettingUI::SetPlusStats() {
     PopUp(kNotANumberMessage);
     return;
   }
-  ItemSettingData& data = itemSettingLogic.GetItemSettingData();
-  data.plusStat.isReboot = w_.rebootToggle.isOn();
-  data.plusStat.Level = *level;
-  data.plusStat.stats = stats;
-  data.plusStat.criDamage = *criDamage;
-  if (fileManager.SaveIs(data, itemSettingLogic.GetCurPath())) PopUp("레벨 및 추가 스탯이 적용되었습니다.");
+  const bool reboot = w_.rebootToggle.isOn();
+  const auto apply = [&](ItemSettingData& data) {
+    data.plusStat.isReboot = reboot;
+    data.plusStat.Level = *level;
+    data.plusStat.stats = stats;
+    data.plusStat.criDamage = *criDamage;
+    return true;
+  };
+  SettingChanges(itemSettingLogic, fileManager, *this, popUps_).Apply(apply, {}, "레벨 및 추가 스탯이 적용되었습니다.");
 }
 
 void ItemSettingUI::SetSettingName(const std::string& _settingName, const std::string& _settingClass) {

@@ -94,8 +94,6 @@ class ItemSettingUI : public ItemSettingUIBase {
   void ShowCombatPower() override;
   void CreateNewItemSetting();
 
-  const std::vector<std::string>& classOptionList() const { return classOptionList_; }
-
   // Fills the detail panel for an item: its type, index in its source, mine, in the inventory, the slot to
   // fill. Set by the screen, which owns the panel.
   std::function<void(ItemType, int, bool, bool, int)> openItemInfo;
@@ -109,7 +107,6 @@ class ItemSettingUI : public ItemSettingUIBase {
   PanelStack& panelStack_;
   PopUpSink& popUps_;
   ItemSettingWidgets& w_;
-  std::vector<std::string> classOptionList_;
 };
 
 // A whole decimal number of the int range (an optional sign, digits, nothing else).

@@ -131,7 +131,6 @@ bool ISFileManager::CreateISToJson(ItemSettingData _itemSettingData) {
 bool ISFileManager::SaveIs(ItemSettingData& _itemSettingData, const std::string& _path) {
   const bool saved = Write(_itemSettingData, _path);
   if (saved) log::Debug("SaveIs 성공");
-  if (itemSettingUI != nullptr) itemSettingUI->ShowCombatPower();
   return saved;
 }
 

@@ -25,6 +25,7 @@ class ISFileManager {
   std::vector<std::string> LoadItemSettingsFromFile();
   bool CreateISToJson(ItemSettingData _itemSettingData);
   // Completes the record in place and replaces its file; false (with a pop-up) when the write failed.
+  // Changes to the open setting come through SettingChanges, which shows the combat power after it.
   bool SaveIs(ItemSettingData& _itemSettingData, const std::string& _path);
   // Deletes the file, then its entry and key; when the file stays, so do they (with a pop-up): false.
   bool DeleteCurFile(const std::string& _path);

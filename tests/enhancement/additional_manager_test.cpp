@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "platform/files.h"
+#include "enhancement/item_info_fixture.h"
 #include "support/shipped_resources.h"
 #include "support/temp_folder.h"
 
@@ -15,11 +16,22 @@ namespace {
 
 using T = ItemType;
 
+// The detail panel on one equipment slot of the open setting, applying through the real apply path.
 struct FakeItemInfo : ItemInfoBase {
   Item* item = nullptr;
   int redraws = 0;
+  std::size_t slot = 0;
+  std::optional<SettingChanges> changes;
   Item* GetCurItem() override { return item; }
   void RedrawSameItem() override { ++redraws; }
+  bool ApplyToCurItem(const std::function<void(Item&)>& edit, std::string_view confirmation) override {
+    if (!changes || item == nullptr) return false;
+    const auto change = [&](ItemSettingData& data) {
+      edit(data.items[slot]);
+      return true;
+    };
+    return changes->Apply(change, [this] { RedrawSameItem(); }, confirmation);
+  }
 };
 
 constexpr std::size_t kWeaponSlot = 3;
@@ -44,6 +56,7 @@ struct AdditionalPanel : ::testing::Test {
   testing::LogCapture log;
   ISFileManager fileManager{folder, list, popUps};
   ItemSettingLogic logic{testing::ShippedResources()};
+  testing::ScreenCalls screen;
   FakeItemInfo info;
   std::array<Dropdown, kLines> kinds, values;
   Panel explanations[2]{Panel("possible"), Panel("impossible")};
@@ -55,6 +68,8 @@ struct AdditionalPanel : ::testing::Test {
     ASSERT_TRUE(fileManager.CreateISToJson(data));
     logic.SetItems(data, files::Join(folder, "추옵.json"));
     info.item = &Current();
+    info.slot = kWeaponSlot;
+    info.changes.emplace(logic, fileManager, screen, popUps);
 
     std::vector<std::string> labels(AdditionalKindLabels().begin(), AdditionalKindLabels().end());
     std::vector<Dropdown*> kindLines, valueLines;
@@ -273,16 +288,16 @@ TEST_F(AdditionalPanel, ApplyOnAnItemWithoutBonusStatsDoesNothing) {
   EXPECT_TRUE(popUps.messages.empty());
 }
 
-TEST_F(AdditionalPanel, AFailedSaveIsNotReportedAsApplied) {
+TEST_F(AdditionalPanel, AFailedSaveChangesNothingAndSaysSo) {
   Put(Weapon200());
   Choose(0, 1, 0);
   logic.SetItems(logic.GetItemSettingData(), files::Join(temp.path() + "/missing", "추옵.json"));
   info.item = &Current();
   manager->AdditionalApply();
-  EXPECT_EQ(Current().additionalSTR, 33);
-  EXPECT_EQ(info.redraws, 1);
-  ASSERT_EQ(popUps.messages.size(), 1u);
-  EXPECT_NE(popUps.messages[0], "추가 옵션이 적용되었습니다.");
+  EXPECT_EQ(Current().additionalSTR, 0) << "memory keeps what the file holds";
+  EXPECT_EQ(info.redraws, 0);
+  EXPECT_TRUE(screen.calls.empty()) << "no combat power for a change that did not happen";
+  EXPECT_EQ(popUps.messages, std::vector<std::string>{"템셋팅을 저장하지 못했습니다!"});
 }
 
 TEST_F(AdditionalPanel, TheChoosersOutliveTheManagerSafely) {

@@ -25,7 +25,9 @@ ItemSettingData Hero(int level, bool reboot) {
   return d;
 }
 
-std::string Power(const ItemSettingData& d) { return CombatPower(d, nullptr).GetCombatPower(); }
+const SetOptionPrefabs kNoSetCards{};
+
+std::string Power(const ItemSettingData& d) { return CombatPowerText(d, kNoSetCards); }
 
 TEST(CombatPower, ADaggerAloneAtLevel200) {
   ItemSettingData d = Hero(200, false);

@@ -72,7 +72,7 @@ TEST(ShippedSetCards, AGenesisWeaponFillsTheWeaponOfAnotherClassSet) {
   items[17] = find(ItemType::Gloves, "아케인셰이드 시프글러브");
   items[23] = find(ItemType::Cape, "아케인셰이드 시프케이프");
   Container content;
-  SetOptionManager manager(logic, ShippedCards(), content);
+  SetOptionManager manager(logic, content);
   manager.UIReset();
   ASSERT_EQ(manager.GetsnObjList().size(), 2u);
   const SetOptionObject& eternel = *manager.GetsnObjList()[0];

@@ -60,6 +60,7 @@ SetOptionPrefabs Prefabs() {
 
 class SetOptionManagerTest : public ::testing::Test {
  protected:
+  SetOptionManagerTest() { logic.setOptionPrefabs = Prefabs(); }
   void Equip(int slot, ItemType type, std::string name, SetName set, bool lucky = false) {
     Item item(type, std::move(name));
     item.setName = set;
@@ -108,7 +109,7 @@ class SetOptionManagerTest : public ::testing::Test {
 
   ItemSettingLogic logic{testing::ShippedResources()};
   Container content;
-  SetOptionManager manager{logic, Prefabs(), content};
+  SetOptionManager manager{logic, content};
 };
 
 TEST_F(SetOptionManagerTest, WithoutSetPiecesThereIsNoCardAndPagingDoesNothing) {
@@ -234,14 +235,10 @@ TEST_F(SetOptionManagerTest, UIResetShowsTheFirstCardAndPagingWrapsBothWays) {
   Equip(3, ItemType::Ring, "실버블라썸 링", SetName::BossTrinket);
   Equip(12, ItemType::Shirt, "에테르넬 시프셔츠", SetName::Eternel_Thief);
   Equip(23, ItemType::Cape, "아케인셰이드 시프케이프", SetName::Arcane_Thief);
-  int layouts = 0;
-  manager.csfs.push_back([&layouts] { ++layouts; });
-  manager.csfs.push_back(nullptr);
 
   manager.SetOptionUpdate();
   EXPECT_EQ(Shown(), (std::vector<bool>{false, false, false})) << "cards are made hidden";
   manager.UIReset();
-  EXPECT_EQ(layouts, 1);
   EXPECT_EQ(Shown(), (std::vector<bool>{true, false, false}));
   EXPECT_EQ(CardOf("보스 장신구 세트").setNameText.text(), "보스 장신구 세트\n\n");
   EXPECT_EQ(CardOf("아케인셰이드 세트(도적)").setNameText.text(), "아케인셰이드 세트(도적)\n\n");
@@ -294,14 +291,34 @@ TEST_F(SetOptionManagerTest, ASetWithoutACardIsLoggedAndSkipped) {
                                       "세트 효과 카드 없음 : 5 (마이스터 링)"}));
 }
 
+TEST_F(SetOptionManagerTest, CombatPowerCountsTheSameSetsAndLeavesTheCardsAlone) {
+  ArcaneThief({9, 16, 17});
+  GenesisDagger();
+  manager.UIReset();
+  const Entry* shown = &content.GetChild(0);
+  const std::string title = content.GetChild(0).labels[0]->text();
+  const std::vector<SetCount> counts = CountSets(logic.GetItemSettingData(), logic.setOptionPrefabs);
+  ASSERT_EQ(counts.size(), 2u);
+  EXPECT_EQ(counts[0].Count(), 1);  // the lucky dagger's own set
+  EXPECT_EQ(counts[1].Count(), 4);  // three arcane pieces and the dagger filling the weapon
+  EXPECT_EQ(counts[1].luckyItemName, "제네시스 대거");
+
+  logic.GetCombatPower();
+  ASSERT_EQ(content.childCount(), 2u);
+  EXPECT_EQ(&content.GetChild(0), shown);
+  EXPECT_TRUE(content.GetChild(0).shown());
+  EXPECT_EQ(content.GetChild(0).labels[0]->text(), title);
+}
+
 TEST(SetOptionManager, DestroysItsCardsWithItself) {
   ItemSettingLogic logic{testing::ShippedResources()};
   Item ring(ItemType::Ring, "실버블라썸 링");
   ring.setName = SetName::BossTrinket;
   logic.GetItemSettingData().items[0] = ring;
+  logic.setOptionPrefabs = Prefabs();
   Container content;
   {
-    SetOptionManager manager(logic, Prefabs(), content);
+    SetOptionManager manager(logic, content);
     manager.SetOptionUpdate();
     EXPECT_EQ(content.childCount(), 1u);
   }

@@ -2,7 +2,7 @@
 
 #include "catalogue/item_dictionary.h"
 #include "evaluation/item_setting_logic.h"
-#include "evaluation/set_option_manager.h"
+#include "evaluation/set_counts.h"
 #include "platform/resources.h"
 
 namespace temset {
@@ -14,8 +14,6 @@ struct WholeSetting : ::testing::Test {
   ItemDictionary catalogue;
   FolderResources resources{TEMSET_SOURCE_DIR "/resources"};
   ItemSettingLogic logic{resources};
-  Container cards;
-  SetOptionManager setOptions{logic, LoadSetCardTemplates(resources), cards};
 
   const Item& Find(const std::vector<Item>& list, const std::string& name) {
     for (const Item& item : list)
@@ -38,7 +36,6 @@ struct WholeSetting : ::testing::Test {
   }
 
   std::string Power(ItemSettingData d) {
-    logic.setOptionManager = &setOptions;
     logic.SetItems(std::move(d), "");
     return logic.GetCombatPower();
   }
@@ -51,9 +48,10 @@ TEST_F(WholeSetting, BossAccessoriesAndAnArcaneSword) {
   // ATK 4 (accessories) + 276 + 101 (the level-200 dagger and its grade 5) + 5 = 386 at 109 %: A = 420.
   // DMG 100 + 30 + 6 = 136. Power trunc(1.35 x (62.26 x 420 x 1.36)) = 48009.
   EXPECT_EQ(Power(HeroWithBossAccessories()), "4만8009");
-  ASSERT_EQ(setOptions.GetsnObjList().size(), 2u);  // boss accessories, then the arcane set of the sword
-  EXPECT_EQ(setOptions.GetsnObjList()[0]->GetCount(), 3);
-  EXPECT_EQ(setOptions.GetsnObjList()[1]->GetCount(), 1);
+  const auto sets = CountSets(HeroWithBossAccessories(), logic.setOptionPrefabs);
+  ASSERT_EQ(sets.size(), 2u);  // boss accessories, then the arcane set of the sword
+  EXPECT_EQ(sets[0].Count(), 3);
+  EXPECT_EQ(sets[1].Count(), 1);
 }
 
 TEST_F(WholeSetting, TheSameOnAReboot) {

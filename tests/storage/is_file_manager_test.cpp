@@ -146,7 +146,7 @@ TEST_F(Files, AFileRenamedByHandIsRemovedAtTheNextListing) {
   EXPECT_TRUE(FileNames(folder).empty());
 }
 
-TEST_F(Files, SaveRewritesShowsCombatPowerAndLeavesNoAbsentLines) {
+TEST_F(Files, SaveRewritesAndLeavesNoAbsentLines) {
   ISFileManager m = Manager();
   ASSERT_TRUE(m.CreateISToJson(ItemSettingData("abc", CharacterClassGroup::Warrior, CharacterClass::Hero)));
   const std::string path = folder + "/abc.json";
@@ -157,7 +157,7 @@ TEST_F(Files, SaveRewritesShowsCombatPowerAndLeavesNoAbsentLines) {
   data->items[7].SetCompletedUpgrade(8);
   data->Inventory.emplace_back(ItemType::Ring, "이터널 플레임 링");
   ASSERT_TRUE(m.SaveIs(*data, path));
-  EXPECT_EQ(screen.combatPowerShown, 1);
+  EXPECT_EQ(screen.combatPowerShown, 0) << "the change's own road shows it, once memory holds the change";
   EXPECT_EQ(log.debug.back(), "SaveIs 성공");
   EXPECT_TRUE(data->Inventory[0].upPotential[1].has_value());
   EXPECT_TRUE(data->items[7].soulOption.has_value());
