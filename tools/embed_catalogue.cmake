@@ -2,12 +2,20 @@
 file(READ "${INPUT}" table)
 string(LENGTH "${table}" length)
 set(chunks "")
-# Raw string literals have a length limit on some compilers; emit the table in pieces.
+# Raw string literals have a length limit on some compilers; emit the table in pieces, each ending
+# at a line's end so that no piece splits a UTF-8 character.
 set(pos 0)
 while(pos LESS length)
   string(SUBSTRING "${table}" ${pos} 8000 piece)
+  string(FIND "${piece}" "\n" last_newline REVERSE)
+  math(EXPR rest "${length} - ${pos}")
+  if(rest GREATER 8000 AND last_newline GREATER_EQUAL 0)
+    math(EXPR keep "${last_newline} + 1")
+    string(SUBSTRING "${piece}" 0 ${keep} piece)
+  endif()
+  string(LENGTH "${piece}" piece_length)
   string(APPEND chunks "R\"tsv(${piece})tsv\"\n")
-  math(EXPR pos "${pos} + 8000")
+  math(EXPR pos "${pos} + ${piece_length}")
 endwhile()
 if(chunks STREQUAL "")
   set(chunks "\"\"")
