@@ -211,6 +211,15 @@ function slotMaskPicture() {
   return svg('', body);
 }
 
+// A star mark beside the detail panel's star count: the star alone, in the colour of the count it marks.
+function starMarkPicture(d, colour) {
+  const body = [
+    `<path transform="translate(0 10)" fill="#000000" fill-opacity="0.45" d="${d}"/>`,
+    `<path fill="${colour}" d="${d}"/>`,
+  ].join('\n');
+  return svg('', body);
+}
+
 function writeIfChanged(file, text, written) {
   written.add(path.resolve(file));
   if (fs.existsSync(file) && fs.readFileSync(file, 'utf8') === text) return false;
@@ -276,6 +285,10 @@ function main() {
   }
   if (writeIfChanged(path.join(itemRoot, 'Unknown.svg'), unknownPicture(iconPath(icons, 'help')), written)) ++changed;
   if (writeIfChanged(path.join(args.out, 'Image', 'uiMask.svg'), slotMaskPicture(), written)) ++changed;
+  const star = iconPath(icons, 'round-star');
+  for (const [name, colour] of [['StarForceMark', '#FFE400'], ['AmazingMark', '#00FFFD']]) {
+    if (writeIfChanged(path.join(args.out, 'Image', `${name}.svg`), starMarkPicture(star, colour), written)) ++changed;
+  }
   const removed = removeStale(itemRoot, written);
   for (const file of removed) console.log(`removed ${path.relative(args.out, file)}`);
   console.log(`${rows.length} items, ${made.size} pictures; ${changed} written, ${removed.length} removed`);
