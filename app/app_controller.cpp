@@ -2,8 +2,7 @@
 
 #include <QJSEngine>
 #include <QQmlEngine>
-
-#include "platform/log.h"
+#include <QVariantMap>
 
 namespace temset::qt {
 
@@ -47,9 +46,11 @@ template <class A, class M>
 QObject* AppController::Adapter(const QString& name) {
   const QString key = QString::fromLatin1(A::staticMetaObject.className()) + u'/' + name;
   if (auto existing = adapters_.value(key)) return existing;
+  // A name property whose binding has not run yet.
+  if (name.isEmpty()) return nullptr;
   M* model = app_->screen().registry.Find<M>(ToStd(name));
   if (model == nullptr) {
-    log::Error("화면에 없는 요소: " + ToStd(name));
+    ReportMissing("화면에 없는 요소", name);
     return nullptr;
   }
   auto* adapter = new A(model, this);
@@ -70,11 +71,38 @@ QObject* AppController::list(const QString& name) { return Adapter<EntryListMode
 
 QString AppController::caption(const QString& name) {
   const Label* label = app_->screen().registry.Find<Label>("caption/" + ToStd(name));
-  return label ? ToQString(label->text()) : QString();
+  if (label == nullptr) {
+    ReportMissing("화면에 없는 문구", name);
+    return {};
+  }
+  return ToQString(label->text());
+}
+
+QVariantList AppController::table(const QString& name) {
+  if (name.isEmpty()) return {};
+  const std::vector<TableRow>* rows = app_->screen().registry.FindTable(ToStd(name));
+  if (rows == nullptr) {
+    ReportMissing("화면에 없는 표", name);
+    return {};
+  }
+  QVariantList list;
+  for (const TableRow& row : *rows) {
+    QVariantMap map{{QStringLiteral("key"), ToQString(row.key)},
+                    {QStringLiteral("kind"), ToQString(row.kind)},
+                    {QStringLiteral("caption"), ToQString(row.caption)},
+                    {QStringLiteral("argument"), row.argument}};
+    for (const auto& [part, model] : row.models) map.insert(ToQString(part), ToQString(model));
+    list.append(map);
+  }
+  return list;
 }
 
 void AppController::invoke(const QString& action, int argument) {
-  if (!app_->screen().registry.Invoke(ToStd(action), argument)) log::Error("없는 동작: " + ToStd(action));
+  if (!app_->screen().registry.Invoke(ToStd(action), argument)) ReportMissing("없는 동작", action);
+}
+
+void AppController::ReportMissing(const char* what, const QString& name) {
+  qWarning("%s: %s", what, qUtf8Printable(name));
 }
 
 void AppController::tick(qreal deltaSeconds) {

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
@@ -47,6 +48,9 @@ class AppController : public QObject {
   Q_INVOKABLE QObject* list(const QString& name);
   // A fixed caption of the loaded screen's layout.
   Q_INVOKABLE QString caption(const QString& name);
+  // The rows of a declared table of the loaded screen, each a map of its key, kind, caption, argument and
+  // the registered names of its models by what they are for ("panel", "valueLabel", …).
+  Q_INVOKABLE QVariantList table(const QString& name);
   Q_INVOKABLE void invoke(const QString& action, int argument = 0);
 
   Q_INVOKABLE void tick(qreal deltaSeconds);
@@ -63,6 +67,8 @@ class AppController : public QObject {
   template <class A, class M>
   QObject* Adapter(const QString& name);
   void DetachAll();
+  // QML asked for something the loaded screen does not have: a fault of the QML, reported as a warning.
+  static void ReportMissing(const char* what, const QString& name);
 
   QtResources resources_;
   std::unique_ptr<TemsetApp> app_;

@@ -80,6 +80,9 @@ class Tour {
     data.items[9].upPotential = {temset::Potential("STR : +12%"), temset::Potential("STR : +9%"),
                                  temset::Potential("올스탯 : +6%")};
     data.items[12].upPotentialGrade = temset::OptionGrade::Unique;
+    // An amazing-enhanced helmet, for the other star mark.
+    data.items[9].starforce = 10;
+    data.items[9].isAmazing = true;
     data.items[0].upPotentialGrade = temset::OptionGrade::Legendary;
     data.items[0].upPotential = {temset::Potential("STR : +12%"), temset::Potential("올스탯 : +9%"),
                                  temset::Potential("크리티컬 확률 : +9%")};
@@ -90,6 +93,7 @@ class Tour {
     data.Inventory = {d.ringList.at(47).DeepCopy(), d.capeList.at(0).DeepCopy(), d.weaponList.at(11).DeepCopy()};
     screen.fileManager.SaveIs(data, logic.GetCurPath());
     screen.ui.TurnOnItemSetting(data, logic.GetCurPath());
+    screen.ui.ShowCombatPower();
   }
 
  private:
@@ -200,14 +204,16 @@ int main(int argc, char* argv[]) {
   tour.Scroll("infoScroll", true);
   tour.Shot("17_bonus_stat_panel");
   tour.Invoke("AdditionalApply");
-  app.invoke(QStringLiteral("ClickEquipmentWindowBtn"), 7);
-  tour.Scroll("infoScroll", false);
+  app.invoke(QStringLiteral("ClickEquipmentWindowBtn"), 7);  // opens at the top again
   tour.Shot("18_detail_after_bonus_stats");
   tour.Invoke("TurnOffItemSelectInfo");
 
   app.invoke(QStringLiteral("ClickEquipmentWindowBtn"), 0);
   Settle(2200);  // the confirmation of the bonus stats fades first
   tour.Shot("19_detail_ring_with_potential");
+  tour.Invoke("TurnOffItemSelectInfo");
+  app.invoke(QStringLiteral("ClickEquipmentWindowBtn"), 9);
+  tour.Shot("19b_detail_amazing_helmet");
   tour.Invoke("TurnOffItemSelectInfo");
   app.invoke(QStringLiteral("TurnOnInventoryItemInfo"), 0);  // 이터널 플레임 링 in the inventory
   tour.Shot("20_detail_inventory_ring");

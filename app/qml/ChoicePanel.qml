@@ -2,11 +2,11 @@ import QtQuick
 import QtQuick.Layouts
 import Temset
 
-// The slots an item of several possible slots can go to, each with what it holds now.
+// The slots an item of several possible slots can go to, each with what it holds now: one entry per row of
+// the core's table, whose argument goes to the choose handler.
 ModalCard {
     id: choice
-    property int entries: 0
-    property string imagePrefix: ""
+    property string tableName: ""
     property string choose: ""
     property string close: ""
 
@@ -14,11 +14,11 @@ ModalCard {
         Layout.fillWidth: true
         spacing: 8
         Repeater {
-            model: choice.entries
+            model: App.table(choice.tableName)
             delegate: Rectangle {
-                required property int index
-                readonly property QtObject picture: App.image(choice.imagePrefix + index)
-                objectName: choice.objectName + "Entry" + (index + 1)
+                required property var modelData
+                readonly property QtObject picture: App.image(modelData.picture)
+                objectName: choice.objectName + "Entry" + modelData.argument
                 Layout.fillWidth: true
                 Layout.preferredHeight: width
                 radius: 10
@@ -32,7 +32,7 @@ ModalCard {
                     sourceSize.width: 128
                     sourceSize.height: 128
                 }
-                MouseArea { anchors.fill: parent; onClicked: App.invoke(choice.choose, index + 1) }
+                MouseArea { anchors.fill: parent; onClicked: App.invoke(choice.choose, modelData.argument) }
             }
         }
     }

@@ -1,15 +1,16 @@
 import QtQuick
 import Temset
 
-// One slot of the equipment window: the item's picture fitted as the core sized it, its potential frame.
+// One slot of the equipment window, a row of the core's slot table: the item's picture fitted as the core
+// sized it, its potential frame.
 Rectangle {
     id: slotItem
-    property int slot: 0
+    required property var modelData
     property real unit: width / 90  // the core fits pictures into 80 units
-    readonly property QtObject picture: App.image("itemImages/" + slot)
-    readonly property QtObject frame: App.image("itemFrames/" + slot)
+    readonly property QtObject picture: App.image(modelData.picture)
+    readonly property QtObject frame: App.image(modelData.frame)
 
-    objectName: "slot" + slot
+    objectName: "slot" + modelData.argument
     radius: 10
     color: Theme.surfaceRaised
     border.width: frame && frame.color.a > 0 ? 3 : 1
@@ -28,10 +29,10 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 2
         anchors.horizontalCenter: parent.horizontalCenter
-        text: App.caption("slot/" + slotItem.slot)
+        text: slotItem.modelData.caption
         color: Theme.textDim
         font.pixelSize: 10
         visible: picture ? picture.sprite.indexOf("uiMask") >= 0 : true
     }
-    MouseArea { anchors.fill: parent; onClicked: App.invoke("ClickEquipmentWindowBtn", slotItem.slot) }
+    MouseArea { anchors.fill: parent; onClicked: App.invoke("ClickEquipmentWindowBtn", slotItem.modelData.argument) }
 }

@@ -9,6 +9,7 @@ PanelShown {
     id: panel
     panelName: "itemSelectInfoPanel"
     readonly property QtObject picture: App.image("info/itemImage")
+    readonly property QtObject verticalBar: App.scrollBar("info/infoVerticalScrollbar")
 
     Rectangle { anchors.fill: parent; color: Theme.background }
     Rectangle {
@@ -51,6 +52,21 @@ PanelShown {
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
 
+        // The core's scroll bar and the view follow each other: 1 is the top, 0 the bottom.
+        readonly property real room: Math.max(0, contentHeight - height)
+        function tellCore() {
+            if (panel.verticalBar && room > 0) panel.verticalBar.set(1 - Math.min(1, Math.max(0, contentY / room)))
+        }
+        onContentYChanged: tellCore()
+        onRoomChanged: tellCore()
+        Connections {
+            target: panel.verticalBar
+            function onChanged() {
+                const y = (1 - panel.verticalBar.value) * scroll.room
+                if (Math.abs(scroll.contentY - y) > 0.5) scroll.contentY = y
+            }
+        }
+
         ColumnLayout {
             id: content
             x: Theme.pad
@@ -59,12 +75,33 @@ PanelShown {
             spacing: 10
 
             // Stars, picture, name.
-            StyledLine {
-                objectName: "infoStars"
-                labelName: "info/starText"
+            RowLayout {
                 visible: App.panel("info/starTextParent").shown
-                font.pixelSize: Theme.fontBody + 2
+                spacing: 4
                 Layout.alignment: Qt.AlignHCenter
+                Image {
+                    objectName: "starForceMark"
+                    visible: App.panel("info/starForceMark").shown
+                    source: App.image("info/starForceMark/picture").sprite
+                    sourceSize.width: 64
+                    sourceSize.height: 64
+                    Layout.preferredWidth: 20
+                    Layout.preferredHeight: 20
+                }
+                Image {
+                    objectName: "amazingMark"
+                    visible: App.panel("info/amazingMark").shown
+                    source: App.image("info/amazingMark/picture").sprite
+                    sourceSize.width: 64
+                    sourceSize.height: 64
+                    Layout.preferredWidth: 20
+                    Layout.preferredHeight: 20
+                }
+                StyledLine {
+                    objectName: "infoStars"
+                    labelName: "info/starText"
+                    font.pixelSize: Theme.fontBody + 2
+                }
             }
             Rectangle {
                 Layout.alignment: Qt.AlignHCenter
@@ -91,7 +128,7 @@ PanelShown {
                 Layout.fillWidth: true
             }
             Text {
-                visible: App.panel("info/growthParents/0").shown
+                visible: App.panel("info/growthMark").shown
                 text: App.caption("growthMark")
                 color: Theme.accent
                 font.pixelSize: Theme.fontSmall
@@ -133,36 +170,13 @@ PanelShown {
                     width: parent.width - 24
                     spacing: 6
                     Repeater {
-                        model: 23
+                        id: rowRepeater
+                        model: App.table("info/rows")
                         delegate: InfoRow {
-                            required property int modelData
-                            index: modelData
-                            alwaysShown: modelData < 3 || modelData > 20
-                            Layout.fillWidth: true
+                            required property int index
+                            readonly property string above: index > 0 ? rowRepeater.model[index - 1].kind : ""
+                            opensSections: modelData.kind === "heading" && above !== "heading" && above !== "line"
                         }
-                    }
-                    Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.line }
-                    StyledLine { labelName: "info/textNames/23"; font.bold: true; Layout.fillWidth: true }
-                    StyledLine { objectName: "infoPotential0"; labelName: "info/texts/23"; Layout.fillWidth: true }
-                    StyledLine { labelName: "info/texts/24"; Layout.fillWidth: true }
-                    StyledLine { labelName: "info/texts/25"; Layout.fillWidth: true }
-                    StyledLine { labelName: "info/textNames/24"; font.bold: true; Layout.fillWidth: true; Layout.topMargin: 4 }
-                    StyledLine { labelName: "info/texts/26"; Layout.fillWidth: true }
-                    StyledLine { labelName: "info/texts/27"; Layout.fillWidth: true }
-                    StyledLine { labelName: "info/texts/28"; Layout.fillWidth: true }
-                    ColumnLayout {
-                        visible: App.panel("info/exceptional_objs/0").shown
-                        Layout.fillWidth: true
-                        Layout.topMargin: 4
-                        Text { text: App.caption("exceptional"); color: Theme.danger; font.bold: true; font.pixelSize: Theme.fontSmall + 1 }
-                        StyledLine { labelName: "info/exceptionalText"; Layout.fillWidth: true }
-                    }
-                    ColumnLayout {
-                        visible: App.panel("info/textParents/25").shown
-                        Layout.fillWidth: true
-                        Layout.topMargin: 4
-                        StyledLine { labelName: "info/texts/29"; font.bold: true; Layout.fillWidth: true }
-                        StyledLine { labelName: "info/texts/30"; Layout.fillWidth: true }
                     }
                 }
             }
@@ -173,24 +187,28 @@ PanelShown {
                 Layout.fillWidth: true
                 spacing: 10
                 Chooser { objectName: "enforcesBox"; dropdownName: "info/enforcesDropdown"; Layout.fillWidth: true }
-                BonusStatPanel {
-                    objectName: "bonusStatPanel"
-                    visible: App.panel("info/additionalPanel").shown
-                    Layout.fillWidth: true
-                }
+                // Option k shows panel k: the bonus stats, or what is not ready yet.
                 Repeater {
-                    model: 6
-                    delegate: Text {
-                        required property int index
-                        readonly property var panels: ["spellPanel", "starforcePanel", "cubePanel", "exceptionalPanel",
-                                                       "soulPanel", "growthPanel"]
-                        visible: App.panel("info/" + panels[index]).shown
-                        text: App.label("info/notYetTexts/" + index).text
+                    model: App.table("info/enforcePanels")
+                    delegate: Loader {
+                        required property var modelData
+                        readonly property QtObject shownPanel: App.panel(modelData.panel)
+                        readonly property QtObject note: modelData.kind === "notYet" ? App.label(modelData.noteLabel) : null
+                        visible: shownPanel ? shownPanel.shown : false
+                        Layout.fillWidth: true
+                        sourceComponent: modelData.kind === "bonus" ? bonusStats : notYet
+                    }
+                }
+                Component { id: bonusStats; BonusStatPanel { objectName: "bonusStatPanel" } }
+                Component {
+                    id: notYet
+                    Text {
+                        text: parent && parent.note ? parent.note.text : ""
                         color: Theme.textDim
                         font.pixelSize: Theme.fontBody
                         horizontalAlignment: Text.AlignHCenter
-                        Layout.fillWidth: true
-                        Layout.topMargin: 8
+                        wrapMode: Text.Wrap
+                        topPadding: 8
                     }
                 }
             }
@@ -202,8 +220,7 @@ PanelShown {
         objectName: "ringSelectPanel"
         panelName: "ringSelectPanel"
         title: App.caption("chooseRingSlot")
-        entries: 4
-        imagePrefix: "info/ringEntryImages/"
+        tableName: "info/ringChoices"
         choose: "SelectRingSlot"
         close: "TurnOffSelectRing"
     }
@@ -211,8 +228,7 @@ PanelShown {
         objectName: "pendantSelectPanel"
         panelName: "pendantSelectPanel"
         title: App.caption("choosePendantSlot")
-        entries: 2
-        imagePrefix: "info/pendantEntryImages/"
+        tableName: "info/pendantChoices"
         choose: "SelectPendantSlot"
         close: "TurnOffSelectPendant"
     }

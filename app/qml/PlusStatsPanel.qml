@@ -34,22 +34,23 @@ ColumnLayout {
         columnSpacing: 10
         rowSpacing: 8
         Repeater {
-            model: 16
+            model: App.table("plusStats")
             delegate: ColumnLayout {
                 required property int index
+                required property var modelData
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 spacing: 3
                 Text {
-                    text: App.caption(index < 15 ? "plusStat/" + index : "criDamage")
+                    text: modelData.caption
                     color: Theme.textDim
                     font.pixelSize: Theme.fontSmall
                     elide: Text.ElideRight
                     Layout.fillWidth: true
                 }
                 Field {
-                    objectName: index < 15 ? "plusStatField" + index : "criDamageField"
-                    fieldName: index < 15 ? "plusStat_texts/" + index : "criDamage_text"
+                    objectName: modelData.kind === "criDamage" ? "criDamageField" : "plusStatField" + index
+                    fieldName: modelData.field
                     Layout.fillWidth: true
                     implicitHeight: 40
                 }

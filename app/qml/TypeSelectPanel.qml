@@ -14,13 +14,13 @@ ModalCard {
         columnSpacing: 8
         rowSpacing: 8
         Repeater {
-            model: 21
+            model: App.table("kinds")
             delegate: AppButton {
-                required property int index
-                objectName: "kindButton" + index
-                text: App.caption("kind/" + index)
+                required property var modelData
+                objectName: "kindButton" + modelData.argument
+                text: modelData.caption
                 handler: "TurnOnSelectWindowWithType"
-                argument: index
+                argument: modelData.argument
                 implicitHeight: 42
                 font.pixelSize: Theme.fontSmall + 1
                 Layout.fillWidth: true

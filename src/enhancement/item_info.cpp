@@ -17,13 +17,9 @@ constexpr std::string_view kAmazingStarColor = "<color=#00FFFD>";
 // Its set's name goes before the name of a Zero weapon; the Genesis weapon's own name says enough.
 constexpr std::string_view kGenesisZeroWeapon = "제네시스 라즐리";
 
-// Rows whose containers every item shows; the stat rows and the soul row come and go.
-constexpr std::array<std::size_t, 7> kFixedRows{0, 1, 2, 21, 22, 23, 24};
-
-// The seven enhancement panels, option 1 first.
-std::array<Panel*, 7> EnforcePanels(ItemInfoWidgets& w) {
-  return {&w.additionalPanel,  &w.spellPanel, &w.starforcePanel, &w.cubePanel,
-          &w.exceptionalPanel, &w.soulPanel,  &w.growthPanel};
+// Rows that every item shows: the stat rows, the exceptional lines and the soul come and go.
+bool AlwaysShown(InfoRowKind kind) {
+  return kind == InfoRowKind::Fixed || kind == InfoRowKind::Heading || kind == InfoRowKind::Line;
 }
 
 }  // namespace
@@ -42,8 +38,11 @@ ItemInfo::ItemInfo(ItemSettingLogic& itemSettingLogic, ISFileManager& fileManage
       epicColor("<color=#A209F8>"),
       uniqueColor("<color=#FFF300>"),
       legendaryColor("<color=#B3FF1A>") {
-  for (std::size_t i = 0; i < kItemInfoRowCaptions.size(); ++i)
-    widgets.textNames[i].SetText(std::string(kItemInfoRowCaptions[i]));
+  for (const InfoRowSpec& row : kInfoRows) widgets.name(row.row).SetText(std::string(row.caption));
+  const Resources& resources = itemSettingLogic.resources();
+  const std::array<std::string_view, 2> marks{kStarForceMarkSpritePath, kAmazingMarkSpritePath};
+  for (std::size_t k = 0; k < marks.size(); ++k)
+    if (auto sprite = resources.FindSprite(marks[k])) widgets.starPictures[k].SetSprite(sprite->source);
   for (std::size_t i = 0; i < kNotYetTexts.size(); ++i) widgets.notYetTexts[i].SetText(std::string(kNotYetTexts[i]));
 
   Dropdown& selector = widgets.enforcesDropdown;
@@ -78,7 +77,6 @@ void ItemInfo::Init(ItemType _itemType, int _curIndex, bool _isMine, bool _isInv
 
   if (_reset) {
     widgets.enforcesDropdown.SetValue(0);
-    widgets.infoScrollbar.SetValue(0);
     widgets.infoVerticalScrollbar.SetValue(1);
   }
 
@@ -89,7 +87,6 @@ void ItemInfo::Init(ItemType _itemType, int _curIndex, bool _isMine, bool _isInv
     log::Error("ItemInfo.Init: " + std::to_string(curIndex) + "번 위치에 아이템이 없습니다");
     ShowNoItem();
   }
-  RebuildLayout();
 }
 
 void ItemInfo::InfoUpdate() { Init(curItemType, curIndex, isMine, isInventory, cell, false); }
@@ -139,13 +136,13 @@ void ItemInfo::ShowItem(const Item& item) {
   if (upgrades > 0) name += " (+" + std::to_string(upgrades) + ")";
   w.itemNameText.SetText(std::move(name));
 
-  const bool growth = item.isYggdrasil || item.isBasicGrowth;
-  for (Panel& mark : w.growthParents) mark.SetActive(growth);
+  w.growthMark.SetActive(item.isYggdrasil || item.isBasicGrowth);
 
-  for (const std::size_t row : kFixedRows) w.textParents[row].SetActive(true);
-  w.texts[0].SetText(std::string(MyExtension::ToFriendlyString(item.reqClassGroup)));
-  w.texts[1].SetText(std::string(MyExtension::ToFriendlyString(item.type)));
-  w.texts[2].SetText(std::to_string(item.reqLev));
+  for (const InfoRowSpec& row : kInfoRows)
+    if (AlwaysShown(row.kind)) w.parent(row.row).SetActive(true);
+  w.text(InfoRow::ClassGroup).SetText(std::string(MyExtension::ToFriendlyString(item.reqClassGroup)));
+  w.text(InfoRow::Kind).SetText(std::string(MyExtension::ToFriendlyString(item.type)));
+  w.text(InfoRow::Level).SetText(std::to_string(item.reqLev));
   ShowStatRows(item);
   ShowExtras(item);
   ShowButtons();
@@ -157,11 +154,9 @@ void ItemInfo::ShowNoItem() {
   w.itemImage.SetSize(0, 0);
   w.starTextParent.SetActive(false);
   w.itemNameText.SetText({});
-  for (Panel& mark : w.growthParents) mark.SetActive(false);
+  w.growthMark.SetActive(false);
   for (Panel& row : w.textParents) row.SetActive(false);
   for (Label& text : w.texts) text.SetText({});
-  for (Panel& part : w.exceptional_objs) part.SetActive(false);
-  w.exceptionalText.SetText({});
   for (Panel* button : {&w.enforcesPanel, &w.equipBtn, &w.endressBtn, &w.addBtn, &w.discardBtn})
     button->SetActive(false);
 }
@@ -175,14 +170,9 @@ void ItemInfo::ShowButtons() {
   w.discardBtn.SetActive(isMine);
 }
 
-void ItemInfo::RebuildLayout() {
-  for (const auto& rebuild : widgets.csfs)
-    if (rebuild) rebuild();
-}
-
 void ItemInfo::OnItemEnchantValueChanged(Dropdown& dropdown) {
   const int v = dropdown.value();
-  const std::array<Panel*, 7> panels = EnforcePanels(widgets);
+  const std::array<Panel*, kEnforcePanels> panels = widgets.EnforcePanels();
   for (std::size_t k = 0; k < panels.size(); ++k) panels[k]->SetActive(static_cast<int>(k) + 1 == v);
   if (v == 1 && additionalManager != nullptr) additionalManager->UIReset();
 }

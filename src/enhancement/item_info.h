@@ -26,8 +26,8 @@ class AdditionalManager;
 // looks it up afresh every time.
 class ItemInfo : public ItemInfoBase {
  public:
-  // Writes the fixed captions, the selector's options and the texts of the later panels into `widgets`,
-  // and binds the selector to OnItemEnchantValueChanged.
+  // Writes the fixed captions, the star-mark pictures, the selector's options and the texts of the later
+  // panels into `widgets`, and binds the selector to OnItemEnchantValueChanged.
   ItemInfo(ItemSettingLogic& itemSettingLogic, ISFileManager& fileManager, ItemSettingUIBase& uiManager,
            PanelStack& panelStack, PopUpSink& popUps, ItemInfoWidgets& widgets);
   ~ItemInfo() override;
@@ -67,21 +67,15 @@ class ItemInfo : public ItemInfoBase {
 
   void OnItemEnchantValueChanged(Dropdown& dropdown);
 
-  ItemType GetCurItemType() const { return curItemType; }
-  int GetCurIndex() const { return curIndex; }
-  bool IsMine() const { return isMine; }
-  bool IsInventory() const { return isInventory; }
-  int GetCell() const { return cell; }
-
  private:
   // The rows (item_info_rows.cpp).
-  void ChangeText(int stats1, int stats2, int stats3, int stats4, bool isPercent, int i);
+  void ChangeText(int stats1, int stats2, int stats3, int stats4, bool isPercent, InfoRow i);
   std::string ConvertStatsToString(int number, stats _stats, const std::string& p) const;
   std::string ConvertGardeToColorString(OptionGrade optionGrade) const;
   static std::string ConvertToColorString(const std::string& potential, const std::string& colorStr);
   void ShowStatRows(const Item& item);
-  void ShowPotential(OptionGrade grade, const std::array<std::optional<Potential>, 3>& lines, std::string_view caption,
-                     std::size_t nameRow, std::size_t firstText);
+  void ShowPotential(OptionGrade grade, const std::array<std::optional<Potential>, 3>& lines,
+                     const PotentialRows& rows);
   void ShowExtras(const Item& item);
 
   // The panel's parts (item_info.cpp).
@@ -90,7 +84,6 @@ class ItemInfo : public ItemInfoBase {
   void ShowItem(const Item& item);
   void ShowNoItem();
   void ShowButtons();
-  void RebuildLayout();
 
   // The moves (item_info_moves.cpp).
   bool ClassGroupAllows(const Item& item);

@@ -46,7 +46,7 @@ std::string LineText(const std::optional<Potential>& line) { return line ? line-
 
 }  // namespace
 
-void ItemInfo::ChangeText(int stats1, int stats2, int stats3, int stats4, bool isPercent, int i) {
+void ItemInfo::ChangeText(int stats1, int stats2, int stats3, int stats4, bool isPercent, InfoRow i) {
   const auto row = static_cast<std::size_t>(i);
   // Exact in int: every layer lies within the stat bound, so this is the sum combat power counts.
   const int total = stats1 + stats2 + stats3 + stats4;
@@ -106,67 +106,68 @@ std::string ItemInfo::ConvertToColorString(const std::string& potential, const s
 
 void ItemInfo::ShowStatRows(const Item& item) {
   const Item& t = item;
-  ChangeText(t.basicSTR, t.additionalSTR, t.spellSTR, t.starforceSTR(), false, 3);
-  ChangeText(t.basicDEX, t.additionalDEX, t.spellDEX, t.starforceDEX(), false, 4);
-  ChangeText(t.basicINT, t.additionalINT, t.spellINT, t.starforceINT(), false, 5);
-  ChangeText(t.basicLUK, t.additionalLUK, t.spellLUK, t.starforceLUK(), false, 6);
-  ChangeText(t.basicMaxHP, t.additionalMaxHP, t.spellMaxHP, t.starforceMaxHP(), false, 7);
-  ChangeText(t.basicMaxMP, t.additionalMaxMP, t.spellMaxMP, t.starforceMaxMP, false, 8);
-  ChangeText(t.basicMaxHP_Per, 0, 0, 0, true, 9);
-  ChangeText(t.basicMaxMP_Per, 0, 0, 0, true, 10);
-  ChangeText(t.maxDF, 0, 0, 0, false, 11);
-  ChangeText(t.basicATK, t.additionalATK, t.spellATK, t.starforceATK(), false, 12);
-  ChangeText(t.basicMAG, t.additionalMAG, t.spellMAG, t.starforceMAG(), false, 13);
-  ChangeText(t.basicBossATK, t.additionalBossATK, t.spellBossATK, t.starforceBossATK, true, 14);
-  ChangeText(t.basicIgnoreDF, t.additionalIgnoreDF, t.spellIgnoreDF, t.starforceIgnoreDF, true, 15);
-  ChangeText(t.basicAllStats, t.additionalAllStats, t.spellAllStats, t.starforceAllStats, true, 16);
-  ChangeText(t.basicDamage, t.additionalDamage, t.spellDamage, t.starforceDamage, true, 17);
-  ChangeText(t.arc, 0, 0, 0, false, 18);
-  ChangeText(t.basicCriPro, 0, 0, 0, true, 19);
-  ChangeText(t.basicCriDamage, 0, 0, 0, true, 20);
+  using R = InfoRow;
+  ChangeText(t.basicSTR, t.additionalSTR, t.spellSTR, t.starforceSTR(), false, R::STR);
+  ChangeText(t.basicDEX, t.additionalDEX, t.spellDEX, t.starforceDEX(), false, R::DEX);
+  ChangeText(t.basicINT, t.additionalINT, t.spellINT, t.starforceINT(), false, R::INT);
+  ChangeText(t.basicLUK, t.additionalLUK, t.spellLUK, t.starforceLUK(), false, R::LUK);
+  ChangeText(t.basicMaxHP, t.additionalMaxHP, t.spellMaxHP, t.starforceMaxHP(), false, R::MaxHP);
+  ChangeText(t.basicMaxMP, t.additionalMaxMP, t.spellMaxMP, t.starforceMaxMP, false, R::MaxMP);
+  ChangeText(t.basicMaxHP_Per, 0, 0, 0, true, R::MaxHP_Per);
+  ChangeText(t.basicMaxMP_Per, 0, 0, 0, true, R::MaxMP_Per);
+  ChangeText(t.maxDF, 0, 0, 0, false, R::DF);
+  ChangeText(t.basicATK, t.additionalATK, t.spellATK, t.starforceATK(), false, R::ATK);
+  ChangeText(t.basicMAG, t.additionalMAG, t.spellMAG, t.starforceMAG(), false, R::MAG);
+  ChangeText(t.basicBossATK, t.additionalBossATK, t.spellBossATK, t.starforceBossATK, true, R::BossATK);
+  ChangeText(t.basicIgnoreDF, t.additionalIgnoreDF, t.spellIgnoreDF, t.starforceIgnoreDF, true, R::IgnoreDF);
+  ChangeText(t.basicAllStats, t.additionalAllStats, t.spellAllStats, t.starforceAllStats, true, R::AllStats);
+  ChangeText(t.basicDamage, t.additionalDamage, t.spellDamage, t.starforceDamage, true, R::Damage);
+  ChangeText(t.arc, 0, 0, 0, false, R::Arc);
+  ChangeText(t.basicCriPro, 0, 0, 0, true, R::CriPro);
+  ChangeText(t.basicCriDamage, 0, 0, 0, true, R::CriDamage);
 }
 
 void ItemInfo::ShowPotential(OptionGrade grade, const std::array<std::optional<Potential>, 3>& lines,
-                             std::string_view caption, std::size_t nameRow, std::size_t firstText) {
+                             const PotentialRows& rows) {
   ItemInfoWidgets& w = widgets;
+  const std::string caption(rows.caption);
   if (grade == OptionGrade::None) {
-    w.textNames[nameRow].SetText(noneColor + std::string(caption) + std::string(kCloseColor));
-    w.texts[firstText].SetText(impossibleColor + std::string(kNoPotential) + std::string(kCloseColor));
-    w.texts[firstText + 1].SetText({});
-    w.texts[firstText + 2].SetText({});
+    w.name(rows.heading).SetText(noneColor + caption + std::string(kCloseColor));
+    w.text(rows.lines[0]).SetText(impossibleColor + std::string(kNoPotential) + std::string(kCloseColor));
+    w.text(rows.lines[1]).SetText({});
+    w.text(rows.lines[2]).SetText({});
     return;
   }
   const std::string c = ConvertGardeToColorString(grade);
-  w.textNames[nameRow].SetText(c + std::string(caption) + "(" + std::string(MyExtension::ToFriendlyString(grade)) +
-                               ")" + std::string(kCloseColor));
-  for (std::size_t k = 0; k < lines.size(); ++k)
-    w.texts[firstText + k].SetText(ConvertToColorString(LineText(lines[k]), c));
+  w.name(rows.heading)
+      .SetText(c + caption + "(" + std::string(MyExtension::ToFriendlyString(grade)) + ")" + std::string(kCloseColor));
+  for (std::size_t k = 0; k < lines.size(); ++k) w.text(rows.lines[k]).SetText(ConvertToColorString(LineText(lines[k]), c));
 }
 
 void ItemInfo::ShowExtras(const Item& item) {
   ItemInfoWidgets& w = widgets;
-  w.texts[21].SetText(std::to_string(item.remainingUpgrade) + "회");
-  w.texts[22].SetText(TradeStatusText(item));
-  ShowPotential(item.upPotentialGrade, item.upPotential, "잠재옵션", 23, 23);
-  ShowPotential(item.downPotentialGrade, item.downPotential, "에디셔널 잠재옵션", 24, 26);
+  w.text(InfoRow::Upgrades).SetText(std::to_string(item.remainingUpgrade) + "회");
+  w.text(InfoRow::Trade).SetText(TradeStatusText(item));
+  ShowPotential(item.upPotentialGrade, item.upPotential, kPotentialRows);
+  ShowPotential(item.downPotentialGrade, item.downPotential, kAdditionalPotentialRows);
 
   const bool exceptional = !item.exceptionalOption.empty();
-  for (Panel& part : w.exceptional_objs) part.SetActive(exceptional);
+  w.parent(InfoRow::Exceptional).SetActive(exceptional);
   if (exceptional) {
     std::string lines;
     for (std::size_t k = 0; k < item.exceptionalOption.size(); ++k) {
       if (k > 0) lines += '\n';
       lines += item.exceptionalOption[k].ToString();
     }
-    w.exceptionalText.SetText(std::move(lines));
+    w.text(InfoRow::Exceptional).SetText(std::move(lines));
   }
 
-  if (item.soul.empty()) {
-    w.textParents[25].SetActive(false);
-  } else {
-    w.textParents[25].SetActive(true);
-    w.texts[29].SetText(item.soul + " 적용");
-    w.texts[30].SetText(LineText(item.soulOption));
+  const bool soul = !item.soul.empty();
+  w.parent(InfoRow::Soul).SetActive(soul);
+  w.parent(InfoRow::SoulOption).SetActive(soul);
+  if (soul) {
+    w.text(InfoRow::Soul).SetText(item.soul + " 적용");
+    w.text(InfoRow::SoulOption).SetText(LineText(item.soulOption));
   }
 }
 

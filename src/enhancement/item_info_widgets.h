@@ -2,19 +2,16 @@
 
 #include <array>
 #include <cstddef>
-#include <functional>
 #include <memory>
-#include <vector>
 
+#include "enhancement/item_info_rows.h"
 #include "platform/widgets.h"
 
 namespace temset {
 
-inline constexpr std::size_t kItemInfoRowParents = 26;
-inline constexpr std::size_t kItemInfoRowNames = 25;
-inline constexpr std::size_t kItemInfoRowTexts = 31;
 inline constexpr std::size_t kRingChoiceEntries = 4;
 inline constexpr std::size_t kPendantChoiceEntries = 2;
+inline constexpr std::size_t kEnforcePanels = 7;
 
 // The controls of the item detail panel that ItemInfo reads and writes; built by the screen. Fixed-size
 // arrays, so the front end may keep pointers to any element.
@@ -30,18 +27,17 @@ struct ItemInfoWidgets {
 
   Panel starTextParent{"starTextParent"};
   Label starText;
-  // 0: the star-force star mark, 1: the amazing star mark.
+  // 0: the star-force star mark, 1: the amazing star mark; their pictures beside them.
   std::array<Panel, 2> starImages;
+  std::array<Image, 2> starPictures;
 
-  // Rows 3 to 20 use the three elements of their own index; the other rows are laid out by ItemInfo.
-  std::array<Panel, kItemInfoRowParents> textParents;
-  std::array<Label, kItemInfoRowNames> textNames;
-  std::array<Label, kItemInfoRowTexts> texts;
+  // One container, caption and value per row of kInfoRows, at the row's index.
+  std::array<Panel, kInfoRowCount> textParents;
+  std::array<Label, kInfoRowCount> textNames;
+  std::array<Label, kInfoRowCount> texts;
   Label itemNameText;
 
-  std::array<Panel, 2> growthParents;
-  std::array<Panel, 2> exceptional_objs;
-  Label exceptionalText;
+  Panel growthMark{"growthMark"};
 
   Panel equipBtn{"equipBtn"};
   Panel endressBtn{"endressBtn"};
@@ -61,11 +57,20 @@ struct ItemInfoWidgets {
   std::array<Label, 6> notYetTexts;
   Dropdown enforcesDropdown;
 
-  ScrollBar infoScrollbar;
+  // The panel scrolls only up and down.
   ScrollBar infoVerticalScrollbar;
 
-  // Layout rebuilds the front end runs, in order, once the panel's texts have changed.
-  std::vector<std::function<void()>> csfs;
+  Panel& parent(InfoRow row) { return textParents[Index(row)]; }
+  Label& name(InfoRow row) { return textNames[Index(row)]; }
+  Label& text(InfoRow row) { return texts[Index(row)]; }
+  const Panel& parent(InfoRow row) const { return textParents[Index(row)]; }
+  const Label& name(InfoRow row) const { return textNames[Index(row)]; }
+  const Label& text(InfoRow row) const { return texts[Index(row)]; }
+
+  // The seven enhancement panels, option 1 first.
+  std::array<Panel*, kEnforcePanels> EnforcePanels() {
+    return {&additionalPanel, &spellPanel, &starforcePanel, &cubePanel, &exceptionalPanel, &soulPanel, &growthPanel};
+  }
 };
 
 }  // namespace temset

@@ -1,6 +1,8 @@
 #include "screens/item_setting_screen.h"
 
-#include "enhancement/item_info_texts.h"
+#include <span>
+
+#include "enhancement/item_info_rows.h"
 #include "model/my_extension.h"
 #include "platform/files.h"
 
@@ -12,6 +14,17 @@ constexpr std::array<std::string_view, 15> kPlusStatCaptions{
     "STR",     "STR (% 미적용)",     "DEX",        "DEX (% 미적용)", "INT",    "INT (% 미적용)",
     "LUK",     "LUK (% 미적용)",     "최대 HP",    "최대 HP (% 미적용)", "최대 HP %", "공격력",
     "마력",    "데미지 %",           "보스 데미지 %"};
+
+// Registers `model` as `name` and notes the name in `row` as what the row's `part` is.
+template <class T>
+void AddPart(WidgetRegistry& registry, TableRow& row, std::string part, std::string name, T& model) {
+  row.models.emplace_back(std::move(part), registry.Add(std::move(name), model));
+}
+
+TableRow& AddRow(std::vector<TableRow>& rows, std::string key, std::string kind, std::string caption = {},
+                 int argument = 0) {
+  return rows.emplace_back(TableRow{std::move(key), std::move(kind), std::move(caption), argument, {}});
+}
 
 }  // namespace
 
@@ -61,19 +74,7 @@ ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PanelStack& panelStack, P
   registry.Add("combatPowerText", w.combatPowerText);
   registry.Add("rebootToggle", w.rebootToggle);
   registry.Add("level_text", w.level_text);
-  registry.Add("criDamage_text", w.criDamage_text);
-  for (std::size_t i = 0; i < w.plusStat_texts.size(); ++i)
-    registry.Add("plusStat_texts/" + std::to_string(i), w.plusStat_texts[i]);
-  for (std::size_t i = 0; i < w.itemImages.size(); ++i) {
-    registry.Add("itemImages/" + std::to_string(i), w.itemImages[i].picture);
-    registry.Add("itemFrames/" + std::to_string(i), w.itemImages[i].frame);
-    AddCaption("slot/" + std::to_string(i),
-               std::string(MyExtension::ToFriendlyString(ItemSettingLogic::TypeFromIndex(static_cast<int>(i)))));
-  }
-  for (int k = 0; k <= static_cast<int>(ItemType::Heart); ++k)
-    AddCaption("kind/" + std::to_string(k), std::string(MyExtension::ToFriendlyString(static_cast<ItemType>(k))));
-  for (std::size_t i = 0; i < kPlusStatCaptions.size(); ++i)
-    AddCaption("plusStat/" + std::to_string(i), std::string(kPlusStatCaptions[i]));
+  RegisterTables();
 
   // The browser holds an entry for every item of the longest list; entry k stands for item k.
   std::size_t longest = 0;
@@ -114,7 +115,6 @@ ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PanelStack& panelStack, P
   AddCaption("plusStatsTitle", "레벨 및 추가 스탯");
   AddCaption("level", "레벨");
   AddCaption("reboot", "리부트");
-  AddCaption("criDamage", "크리티컬 데미지 %");
   AddCaption("applyPlusStats", "적용");
   registry.AddAction("ClickEquipmentWindowBtn", [this](int idx) { ui.ClickEquipmentWindowBtn(idx); });
   registry.AddAction("TurnOnTypeSelect", [this](int) { ui.TurnOnTypeSelect(); });
@@ -140,57 +140,108 @@ ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PanelStack& panelStack, P
   fileManager.LoadItemSettingsFromFile();
 }
 
+void ItemSettingScreen::RegisterTables() {
+  ItemSettingWidgets& w = widgets;
+  std::vector<TableRow> slots;
+  for (std::size_t i = 0; i < w.itemImages.size(); ++i) {
+    const int slot = static_cast<int>(i);
+    TableRow& row = AddRow(slots, std::to_string(i), "slot",
+                           std::string(MyExtension::ToFriendlyString(ItemSettingLogic::TypeFromIndex(slot))), slot);
+    AddPart(registry, row, "picture", "itemImages/" + row.key, w.itemImages[i].picture);
+    AddPart(registry, row, "frame", "itemFrames/" + row.key, w.itemImages[i].frame);
+  }
+  registry.AddTable("slots", std::move(slots));
+
+  // The kinds the browser is opened for, as ItemType numbers.
+  std::vector<TableRow> kinds;
+  for (int k = 0; k <= static_cast<int>(ItemType::Heart); ++k)
+    AddRow(kinds, std::to_string(k), "kind", std::string(MyExtension::ToFriendlyString(static_cast<ItemType>(k))), k);
+  registry.AddTable("kinds", std::move(kinds));
+
+  std::vector<TableRow> plusStats;
+  for (std::size_t i = 0; i < w.plusStat_texts.size(); ++i) {
+    TableRow& row = AddRow(plusStats, std::to_string(i), "stat", std::string(kPlusStatCaptions[i]));
+    AddPart(registry, row, "field", "plusStat_texts/" + row.key, w.plusStat_texts[i]);
+  }
+  TableRow& criDamage = AddRow(plusStats, "criDamage", "criDamage", "크리티컬 데미지 %");
+  AddPart(registry, criDamage, "field", "criDamage_text", w.criDamage_text);
+  registry.AddTable("plusStats", std::move(plusStats));
+}
+
 void ItemSettingScreen::RegisterItemInfo() {
   ItemInfoWidgets& w = infoWidgets;
-  const auto n = [](const char* prefix, std::size_t i) { return std::string(prefix) + std::to_string(i); };
   registry.Add("info/itemImage", w.itemImage);
   registry.Add("ringSelectPanel", *w.ringSelectPanel);
   registry.Add("pendantSelectPanel", *w.pendantSelectPanel);
-  for (std::size_t i = 0; i < w.ringEntryImages.size(); ++i) registry.Add(n("info/ringEntryImages/", i), w.ringEntryImages[i]);
-  for (std::size_t i = 0; i < w.pendantEntryImages.size(); ++i)
-    registry.Add(n("info/pendantEntryImages/", i), w.pendantEntryImages[i]);
   registry.Add("info/starTextParent", w.starTextParent);
   registry.Add("info/starText", w.starText);
-  for (std::size_t i = 0; i < w.starImages.size(); ++i) registry.Add(n("info/starImages/", i), w.starImages[i]);
-  for (std::size_t i = 0; i < w.textParents.size(); ++i) registry.Add(n("info/textParents/", i), w.textParents[i]);
-  for (std::size_t i = 0; i < w.textNames.size(); ++i) registry.Add(n("info/textNames/", i), w.textNames[i]);
-  for (std::size_t i = 0; i < w.texts.size(); ++i) registry.Add(n("info/texts/", i), w.texts[i]);
+  registry.Add("info/starForceMark", w.starImages[0]);
+  registry.Add("info/starForceMark/picture", w.starPictures[0]);
+  registry.Add("info/amazingMark", w.starImages[1]);
+  registry.Add("info/amazingMark/picture", w.starPictures[1]);
   registry.Add("info/itemNameText", w.itemNameText);
-  for (std::size_t i = 0; i < 2; ++i) {
-    registry.Add(n("info/growthParents/", i), w.growthParents[i]);
-    registry.Add(n("info/exceptional_objs/", i), w.exceptional_objs[i]);
-  }
-  registry.Add("info/exceptionalText", w.exceptionalText);
+  registry.Add("info/growthMark", w.growthMark);
   registry.Add("info/equipBtn", w.equipBtn);
   registry.Add("info/endressBtn", w.endressBtn);
   registry.Add("info/addBtn", w.addBtn);
   registry.Add("info/discardBtn", w.discardBtn);
-  for (Panel* p : {&w.enforcesPanel, &w.additionalPanel, &w.spellPanel, &w.starforcePanel, &w.cubePanel,
-                   &w.exceptionalPanel, &w.soulPanel, &w.growthPanel})
-    registry.Add("info/" + p->name(), *p);
-  for (std::size_t i = 0; i < w.notYetTexts.size(); ++i) registry.Add(n("info/notYetTexts/", i), w.notYetTexts[i]);
+  registry.Add("info/enforcesPanel", w.enforcesPanel);
   registry.Add("info/enforcesDropdown", w.enforcesDropdown);
-  for (std::size_t i = 0; i < kItemInfoRowCaptions.size(); ++i)
-    AddCaption(n("infoRow/", i), std::string(kItemInfoRowCaptions[i]));
+  registry.Add("info/infoVerticalScrollbar", w.infoVerticalScrollbar);
 
-  const auto kinds = AdditionalKindLabels();
+  std::vector<TableRow> rows;
+  for (const InfoRowSpec& spec : kInfoRows) {
+    TableRow& row = AddRow(rows, std::string(spec.key), std::string(KindName(spec.kind)));
+    const std::string name = "info/rows/" + row.key;
+    AddPart(registry, row, "panel", name, w.parent(spec.row));
+    AddPart(registry, row, "nameLabel", name + "/name", w.name(spec.row));
+    AddPart(registry, row, "valueLabel", name + "/value", w.text(spec.row));
+  }
+  registry.AddTable("info/rows", std::move(rows));
+
+  // Option k of the selector shows panel k; the bonus-stat panel is drawn apart, the others say they are
+  // not ready.
+  std::vector<TableRow> enforce;
+  const auto panels = w.EnforcePanels();
+  for (std::size_t k = 0; k < panels.size(); ++k) {
+    TableRow& row = AddRow(enforce, panels[k]->name(), k == 0 ? "bonus" : "notYet", {}, static_cast<int>(k) + 1);
+    AddPart(registry, row, "panel", "info/" + row.key, *panels[k]);
+    if (k > 0) AddPart(registry, row, "noteLabel", "info/" + row.key + "/note", w.notYetTexts[k - 1]);
+  }
+  registry.AddTable("info/enforcePanels", std::move(enforce));
+
+  // Entry k of a choice panel calls its handler with k.
+  const auto addChoices = [this](std::string table, std::span<Image> pictures) {
+    std::vector<TableRow> entries;
+    for (std::size_t e = 0; e < pictures.size(); ++e) {
+      TableRow& row = AddRow(entries, std::to_string(e + 1), "entry", {}, static_cast<int>(e) + 1);
+      AddPart(registry, row, "picture", table + "/" + row.key, pictures[e]);
+    }
+    registry.AddTable(std::move(table), std::move(entries));
+  };
+  addChoices("info/ringChoices", w.ringEntryImages);
+  addChoices("info/pendantChoices", w.pendantEntryImages);
+
+  const auto kindLabels = AdditionalKindLabels();
+  std::vector<TableRow> bonusLines;
   for (std::size_t i = 0; i < additionalKinds.size(); ++i) {
-    additionalKinds[i].AddOptions({kinds.begin(), kinds.end()});
-    registry.Add(n("additional/kind/", i), additionalKinds[i]);
-    registry.Add(n("additional/value/", i), additionalValues[i]);
+    additionalKinds[i].AddOptions({kindLabels.begin(), kindLabels.end()});
+    TableRow& row = AddRow(bonusLines, std::to_string(i), "line");
+    AddPart(registry, row, "kindBox", "additional/kind/" + row.key, additionalKinds[i]);
+    AddPart(registry, row, "valueBox", "additional/value/" + row.key, additionalValues[i]);
   }
+  registry.AddTable("additional/lines", std::move(bonusLines));
   const auto explanations = AdditionalExplanationTexts();
-  for (std::size_t i = 0; i < additionalExplanations.size(); ++i) {
-    registry.Add(n("additional/explanation/", i), additionalExplanations[i]);
-    AddCaption(n("additional/explanation/", i), std::string(explanations[i]));
-  }
+  registry.Add("additional/possible", additionalExplanations[0]);
+  AddCaption("additional/possible", std::string(explanations[0]));
+  registry.Add("additional/impossible", additionalExplanations[1]);
+  AddCaption("additional/impossible", std::string(explanations[1]));
   AddCaption("itemInfoTitle", "아이템 정보");
   AddCaption("growthMark", "성장 아이템");
   AddCaption("addToSetting", "템셋팅에 추가");
   AddCaption("equip", "장착");
   AddCaption("unequip", "해제");
   AddCaption("discard", "버리기");
-  AddCaption("exceptional", "익셉셔널");
   AddCaption("chooseRingSlot", "반지를 장착할 칸을 고르세요");
   AddCaption("choosePendantSlot", "펜던트를 장착할 칸을 고르세요");
   AddCaption("applyBonus", "추가옵션 적용");

@@ -37,6 +37,8 @@ class ItemSettingScreen : public Screen {
   AdditionalManager additionalManager;
 
  private:
+  // The screen's repeated widgets: the slots, the browser's kinds, the extra-stat fields.
+  void RegisterTables();
   void RegisterItemInfo();
 };
 

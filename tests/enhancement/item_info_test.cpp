@@ -34,10 +34,10 @@ struct ShownItem : testing::ItemInfoPanel {
     Setting().Inventory = {std::move(item)};
     ShowInventory(0);
   }
-  std::vector<int> ShownStatRows() const {
-    std::vector<int> rows;
-    for (int i = 3; i <= 20; ++i)
-      if (w.textParents[static_cast<std::size_t>(i)].shown()) rows.push_back(i);
+  std::vector<InfoRow> ShownStatRows() const {
+    std::vector<InfoRow> rows;
+    for (const InfoRowSpec& row : kInfoRows)
+      if (row.kind == InfoRowKind::Stat && w.parent(row.row).shown()) rows.push_back(row.row);
     return rows;
   }
 };
@@ -56,9 +56,9 @@ TEST_F(ShownItem, StrRowOfBasicBonusAndStarForceLeavesTheScrollLayerOut) {
   helmet.additionalSTR = 30;
   Show(helmet);
 
-  EXPECT_TRUE(w.textParents[3].shown());
-  EXPECT_EQ(w.textNames[3].color(), kRaised);
-  EXPECT_EQ(w.texts[3].text(), "<color=#0085A9>+" + std::to_string(132) + "</color>" + "(" + std::to_string(40) + " " +
+  EXPECT_TRUE(w.parent(InfoRow::STR).shown());
+  EXPECT_EQ(w.name(InfoRow::STR).color(), kRaised);
+  EXPECT_EQ(w.text(InfoRow::STR).text(), "<color=#0085A9>+" + std::to_string(132) + "</color>" + "(" + std::to_string(40) + " " +
                                    (" <color=#25911B>" + std::string(" +") + "30" + "</color>") +
                                    (" <color=#FFEC5D>" + std::string(" +") + "62" + "</color>") + ")");
   // The shown item carries the freshly derived layer.
@@ -68,7 +68,7 @@ TEST_F(ShownItem, StrRowOfBasicBonusAndStarForceLeavesTheScrollLayerOut) {
 // Every stat row reads its own four fields: basic 7, bonus 2, scroll 3, star force 4 on one row at a time.
 TEST_F(ShownItem, EachStatRowReadsItsOwnLayers) {
   struct Row {
-    int row;
+    InfoRow row;
     int Item::*basic;
     int Item::*additional;
     int Item::*spell;
@@ -76,27 +76,27 @@ TEST_F(ShownItem, EachStatRowReadsItsOwnLayers) {
     bool percent;
   };
   const Row rows[] = {
-      {3, &Item::basicSTR, &Item::additionalSTR, &Item::spellSTR, &Item::amazingSTR, false},
-      {4, &Item::basicDEX, &Item::additionalDEX, &Item::spellDEX, &Item::amazingDEX, false},
-      {5, &Item::basicINT, &Item::additionalINT, &Item::spellINT, &Item::amazingINT, false},
-      {6, &Item::basicLUK, &Item::additionalLUK, &Item::spellLUK, &Item::amazingLUK, false},
-      {7, &Item::basicMaxHP, &Item::additionalMaxHP, &Item::spellMaxHP, &Item::amazingMaxHP, false},
-      {8, &Item::basicMaxMP, &Item::additionalMaxMP, &Item::spellMaxMP, &Item::starforceMaxMP, false},
-      {9, &Item::basicMaxHP_Per, nullptr, nullptr, nullptr, true},
-      {10, &Item::basicMaxMP_Per, nullptr, nullptr, nullptr, true},
-      {11, &Item::maxDF, nullptr, nullptr, nullptr, false},
-      {12, &Item::basicATK, &Item::additionalATK, &Item::spellATK, &Item::amazingATK, false},
-      {13, &Item::basicMAG, &Item::additionalMAG, &Item::spellMAG, &Item::amazingMAG, false},
-      {14, &Item::basicBossATK, &Item::additionalBossATK, &Item::spellBossATK, &Item::starforceBossATK, true},
-      {15, &Item::basicIgnoreDF, &Item::additionalIgnoreDF, &Item::spellIgnoreDF, &Item::starforceIgnoreDF, true},
-      {16, &Item::basicAllStats, &Item::additionalAllStats, &Item::spellAllStats, &Item::starforceAllStats, true},
-      {17, &Item::basicDamage, &Item::additionalDamage, &Item::spellDamage, &Item::starforceDamage, true},
-      {18, &Item::arc, nullptr, nullptr, nullptr, false},
-      {19, &Item::basicCriPro, nullptr, nullptr, nullptr, true},
-      {20, &Item::basicCriDamage, nullptr, nullptr, nullptr, true},
+      {InfoRow::STR, &Item::basicSTR, &Item::additionalSTR, &Item::spellSTR, &Item::amazingSTR, false},
+      {InfoRow::DEX, &Item::basicDEX, &Item::additionalDEX, &Item::spellDEX, &Item::amazingDEX, false},
+      {InfoRow::INT, &Item::basicINT, &Item::additionalINT, &Item::spellINT, &Item::amazingINT, false},
+      {InfoRow::LUK, &Item::basicLUK, &Item::additionalLUK, &Item::spellLUK, &Item::amazingLUK, false},
+      {InfoRow::MaxHP, &Item::basicMaxHP, &Item::additionalMaxHP, &Item::spellMaxHP, &Item::amazingMaxHP, false},
+      {InfoRow::MaxMP, &Item::basicMaxMP, &Item::additionalMaxMP, &Item::spellMaxMP, &Item::starforceMaxMP, false},
+      {InfoRow::MaxHP_Per, &Item::basicMaxHP_Per, nullptr, nullptr, nullptr, true},
+      {InfoRow::MaxMP_Per, &Item::basicMaxMP_Per, nullptr, nullptr, nullptr, true},
+      {InfoRow::DF, &Item::maxDF, nullptr, nullptr, nullptr, false},
+      {InfoRow::ATK, &Item::basicATK, &Item::additionalATK, &Item::spellATK, &Item::amazingATK, false},
+      {InfoRow::MAG, &Item::basicMAG, &Item::additionalMAG, &Item::spellMAG, &Item::amazingMAG, false},
+      {InfoRow::BossATK, &Item::basicBossATK, &Item::additionalBossATK, &Item::spellBossATK, &Item::starforceBossATK, true},
+      {InfoRow::IgnoreDF, &Item::basicIgnoreDF, &Item::additionalIgnoreDF, &Item::spellIgnoreDF, &Item::starforceIgnoreDF, true},
+      {InfoRow::AllStats, &Item::basicAllStats, &Item::additionalAllStats, &Item::spellAllStats, &Item::starforceAllStats, true},
+      {InfoRow::Damage, &Item::basicDamage, &Item::additionalDamage, &Item::spellDamage, &Item::starforceDamage, true},
+      {InfoRow::Arc, &Item::arc, nullptr, nullptr, nullptr, false},
+      {InfoRow::CriPro, &Item::basicCriPro, nullptr, nullptr, nullptr, true},
+      {InfoRow::CriDamage, &Item::basicCriDamage, nullptr, nullptr, nullptr, true},
   };
   for (const Row& r : rows) {
-    SCOPED_TRACE("row " + std::to_string(r.row));
+    SCOPED_TRACE("row " + std::string(Spec(r.row).key));
     // A helmet: star force writes no max MP, and at 0 stars no other layer of these rows.
     Item item(T::Helmet, "h");
     item.*r.basic = 7;
@@ -110,9 +110,9 @@ TEST_F(ShownItem, EachStatRowReadsItsOwnLayers) {
                  Layer(" <color=#6A02FF>", 3, p) + Layer(" <color=#FFEC5D>", 4, p) + ")";
     }
     Show(item);
-    EXPECT_EQ(ShownStatRows(), std::vector<int>{r.row});
-    EXPECT_EQ(w.texts[static_cast<std::size_t>(r.row)].text(), expected);
-    EXPECT_EQ(w.textNames[static_cast<std::size_t>(r.row)].color(), r.additional ? kRaised : kWhite);
+    EXPECT_EQ(ShownStatRows(), std::vector<InfoRow>{r.row});
+    EXPECT_EQ(w.text(r.row).text(), expected);
+    EXPECT_EQ(w.name(r.row).color(), r.additional ? kRaised : kWhite);
   }
 }
 
@@ -148,13 +148,13 @@ TEST_F(ShownItem, RowTotalsDecideWhetherAndHowARowShows) {
     item.basicDEX = c.basic;
     item.additionalDEX = c.additional;
     item.spellDEX = c.spell;
-    w.texts[4].SetText("before");
-    w.textNames[4].SetColor(kRaised);
+    w.text(InfoRow::DEX).SetText("before");
+    w.name(InfoRow::DEX).SetColor(kRaised);
     Show(item);
-    EXPECT_EQ(w.textParents[4].shown(), c.shown);
+    EXPECT_EQ(w.parent(InfoRow::DEX).shown(), c.shown);
     // A hidden row keeps whatever it showed before.
-    EXPECT_EQ(w.texts[4].text(), c.shown ? c.text : "before");
-    EXPECT_EQ(w.textNames[4].color(), c.shown ? c.caption : kRaised);
+    EXPECT_EQ(w.text(InfoRow::DEX).text(), c.shown ? c.text : "before");
+    EXPECT_EQ(w.name(InfoRow::DEX).color(), c.shown ? c.caption : kRaised);
   }
 }
 
@@ -162,13 +162,13 @@ TEST_F(ShownItem, BossDamageAloneIsAPlainPercent) {
   Item item(T::Helmet, "h");
   item.basicBossATK = 30;
   Show(item);
-  EXPECT_EQ(w.texts[14].text(), "+" + std::to_string(30) + "%");
-  EXPECT_EQ(w.textNames[14].color(), kWhite);
+  EXPECT_EQ(w.text(InfoRow::BossATK).text(), "+" + std::to_string(30) + "%");
+  EXPECT_EQ(w.name(InfoRow::BossATK).color(), kWhite);
 
   // The basic value inside the brackets is written without its unit; the layers carry it.
   item.additionalBossATK = 10;
   Show(item);
-  EXPECT_EQ(w.texts[14].text(), "<color=#0085A9>+40%</color>(30 " + Layer(" <color=#25911B>", 10, "%") + ")");
+  EXPECT_EQ(w.text(InfoRow::BossATK).text(), "<color=#0085A9>+40%</color>(30 " + Layer(" <color=#25911B>", 10, "%") + ")");
 }
 
 TEST_F(ShownItem, RequirementRowsAndCounters) {
@@ -177,11 +177,16 @@ TEST_F(ShownItem, RequirementRowsAndCounters) {
   weapon.reqLev = 200;
   weapon.remainingUpgrade = 7;
   Show(weapon);
-  EXPECT_EQ(w.texts[0].text(), "제논(도적/해적)");
-  EXPECT_EQ(w.texts[1].text(), "무기");
-  EXPECT_EQ(w.texts[2].text(), "200");
-  EXPECT_EQ(w.texts[21].text(), "7회");
-  for (const std::size_t row : {0u, 1u, 2u, 21u, 22u, 23u, 24u}) EXPECT_TRUE(w.textParents[row].shown()) << row;
+  EXPECT_EQ(w.text(InfoRow::ClassGroup).text(), "제논(도적/해적)");
+  EXPECT_EQ(w.text(InfoRow::Kind).text(), "무기");
+  EXPECT_EQ(w.text(InfoRow::Level).text(), "200");
+  EXPECT_EQ(w.text(InfoRow::Upgrades).text(), "7회");
+  for (const InfoRow row : {InfoRow::ClassGroup, InfoRow::Kind, InfoRow::Level, InfoRow::Upgrades, InfoRow::Trade,
+                            InfoRow::Potential, InfoRow::PotentialLine1, InfoRow::AdditionalPotential,
+                            InfoRow::AdditionalPotentialLine3})
+    EXPECT_TRUE(w.parent(row).shown()) << Spec(row).key;
+  for (const InfoRow row : {InfoRow::Exceptional, InfoRow::Soul, InfoRow::SoulOption})
+    EXPECT_FALSE(w.parent(row).shown()) << Spec(row).key;
 }
 
 TEST_F(ShownItem, TradeStatus) {
@@ -204,7 +209,7 @@ TEST_F(ShownItem, TradeStatus) {
     item.totalScissors = c.total;
     item.remainingScissors = c.remaining;
     Show(item);
-    EXPECT_EQ(w.texts[22].text(), c.text);
+    EXPECT_EQ(w.text(InfoRow::Trade).text(), c.text);
   }
 }
 
@@ -282,14 +287,14 @@ TEST_F(ShownItem, StarDisplay) {
 TEST_F(ShownItem, Potentials) {
   Item item(T::Helmet, "h");
   Show(item);
-  EXPECT_EQ(w.textNames[23].text(), "<color=#000000>잠재옵션</color>");
-  EXPECT_EQ(w.texts[23].text(), "<color=#D21F1F>해당 사항 없음</color>");
-  EXPECT_EQ(w.texts[24].text(), "");
-  EXPECT_EQ(w.texts[25].text(), "");
-  EXPECT_EQ(w.textNames[24].text(), "<color=#000000>에디셔널 잠재옵션</color>");
-  EXPECT_EQ(w.texts[26].text(), "<color=#D21F1F>해당 사항 없음</color>");
-  EXPECT_EQ(w.texts[27].text(), "");
-  EXPECT_EQ(w.texts[28].text(), "");
+  EXPECT_EQ(w.name(InfoRow::Potential).text(), "<color=#000000>잠재옵션</color>");
+  EXPECT_EQ(w.text(InfoRow::PotentialLine1).text(), "<color=#D21F1F>해당 사항 없음</color>");
+  EXPECT_EQ(w.text(InfoRow::PotentialLine2).text(), "");
+  EXPECT_EQ(w.text(InfoRow::PotentialLine3).text(), "");
+  EXPECT_EQ(w.name(InfoRow::AdditionalPotential).text(), "<color=#000000>에디셔널 잠재옵션</color>");
+  EXPECT_EQ(w.text(InfoRow::AdditionalPotentialLine1).text(), "<color=#D21F1F>해당 사항 없음</color>");
+  EXPECT_EQ(w.text(InfoRow::AdditionalPotentialLine2).text(), "");
+  EXPECT_EQ(w.text(InfoRow::AdditionalPotentialLine3).text(), "");
 
   struct Case {
     OptionGrade grade;
@@ -311,13 +316,13 @@ TEST_F(ShownItem, Potentials) {
     item.downPotentialGrade = c.grade;
     item.downPotential = {Potential(PotentialOption::ATK, 12, PP::Plus), Potential(), Potential()};
     Show(item);
-    EXPECT_EQ(w.textNames[23].text(), c.color + "잠재옵션(" + c.name + ")</color>");
-    EXPECT_EQ(w.texts[23].text(), c.color + "STR : +12%</color>");
-    EXPECT_EQ(w.texts[24].text(), c.color + "</color>");
-    EXPECT_EQ(w.texts[25].text(), c.color + "공격력 : +10</color>");
-    EXPECT_EQ(w.textNames[24].text(), c.color + "에디셔널 잠재옵션(" + c.name + ")</color>");
-    EXPECT_EQ(w.texts[26].text(), c.color + "공격력 : +12</color>");
-    EXPECT_EQ(w.texts[27].text(), c.color + "</color>");
+    EXPECT_EQ(w.name(InfoRow::Potential).text(), c.color + "잠재옵션(" + c.name + ")</color>");
+    EXPECT_EQ(w.text(InfoRow::PotentialLine1).text(), c.color + "STR : +12%</color>");
+    EXPECT_EQ(w.text(InfoRow::PotentialLine2).text(), c.color + "</color>");
+    EXPECT_EQ(w.text(InfoRow::PotentialLine3).text(), c.color + "공격력 : +10</color>");
+    EXPECT_EQ(w.name(InfoRow::AdditionalPotential).text(), c.color + "에디셔널 잠재옵션(" + c.name + ")</color>");
+    EXPECT_EQ(w.text(InfoRow::AdditionalPotentialLine1).text(), c.color + "공격력 : +12</color>");
+    EXPECT_EQ(w.text(InfoRow::AdditionalPotentialLine2).text(), c.color + "</color>");
   }
 }
 
@@ -327,13 +332,11 @@ TEST_F(ShownItem, ExceptionalLinesAreJoinedWithoutATrailingBreak) {
                             Potential(PotentialOption::DEX, 15, PP::Plus),
                             Potential(PotentialOption::ATK, 10, PP::Plus)};
   Show(item);
-  EXPECT_TRUE(w.exceptional_objs[0].shown());
-  EXPECT_TRUE(w.exceptional_objs[1].shown());
-  EXPECT_EQ(w.exceptionalText.text(), "STR : +15\nDEX : +15\n공격력 : +10");
+  EXPECT_TRUE(w.parent(InfoRow::Exceptional).shown());
+  EXPECT_EQ(w.text(InfoRow::Exceptional).text(), "STR : +15\nDEX : +15\n공격력 : +10");
 
   Show(Item(T::Helmet, "h"));
-  EXPECT_FALSE(w.exceptional_objs[0].shown());
-  EXPECT_FALSE(w.exceptional_objs[1].shown());
+  EXPECT_FALSE(w.parent(InfoRow::Exceptional).shown());
 }
 
 TEST_F(ShownItem, SoulRowAndGrowthMarks) {
@@ -342,21 +345,21 @@ TEST_F(ShownItem, SoulRowAndGrowthMarks) {
   weapon.soulOption = Potential(PotentialOption::BossATK, 7, PP::Percent);
   weapon.isYggdrasil = true;
   Show(weapon);
-  EXPECT_TRUE(w.textParents[25].shown());
-  EXPECT_EQ(w.texts[29].text(), "위대한 매그너스의 소울 적용");
-  EXPECT_EQ(w.texts[30].text(), Potential(PotentialOption::BossATK, 7, PP::Percent).ToString());
-  EXPECT_TRUE(w.growthParents[0].shown());
-  EXPECT_TRUE(w.growthParents[1].shown());
+  EXPECT_TRUE(w.parent(InfoRow::Soul).shown());
+  EXPECT_TRUE(w.parent(InfoRow::SoulOption).shown());
+  EXPECT_EQ(w.text(InfoRow::Soul).text(), "위대한 매그너스의 소울 적용");
+  EXPECT_EQ(w.text(InfoRow::SoulOption).text(), Potential(PotentialOption::BossATK, 7, PP::Percent).ToString());
+  EXPECT_TRUE(w.growthMark.shown());
 
   Item grown(T::Shield, "s");
   grown.isBasicGrowth = true;
   Show(grown);
-  EXPECT_FALSE(w.textParents[25].shown());
-  EXPECT_TRUE(w.growthParents[0].shown());
+  EXPECT_FALSE(w.parent(InfoRow::Soul).shown());
+  EXPECT_FALSE(w.parent(InfoRow::SoulOption).shown());
+  EXPECT_TRUE(w.growthMark.shown());
 
   Show(Item(T::Shield, "s"));
-  EXPECT_FALSE(w.growthParents[0].shown());
-  EXPECT_FALSE(w.growthParents[1].shown());
+  EXPECT_FALSE(w.growthMark.shown());
 }
 
 TEST_F(ShownItem, ButtonsFollowTheSource) {
@@ -460,17 +463,15 @@ TEST_F(ShownItem, GetCurItemLooksTheItemUpAfresh) {
   EXPECT_TRUE(info.CheckAccessory());
 }
 
-TEST_F(ShownItem, FixedTextsAndLayoutRebuilds) {
-  EXPECT_EQ(w.textNames[0].text(), "직업군");
-  EXPECT_EQ(w.textNames[14].text(), "보스 몬스터 공격 시 데미지");
-  EXPECT_EQ(w.textNames[22].text(), "교환");
+TEST_F(ShownItem, FixedTexts) {
+  EXPECT_EQ(w.name(InfoRow::ClassGroup).text(), "직업군");
+  EXPECT_EQ(w.name(InfoRow::BossATK).text(), "보스 몬스터 공격 시 데미지");
+  EXPECT_EQ(w.name(InfoRow::Trade).text(), "교환");
+  EXPECT_EQ(w.name(InfoRow::Exceptional).text(), "익셉셔널");
   EXPECT_EQ(w.enforcesDropdown.options(),
             std::vector<std::string>(kEnforceOptionTexts.begin(), kEnforceOptionTexts.end()));
-
-  std::vector<int> rebuilt;
-  w.csfs = {[&] { rebuilt.push_back(0); }, nullptr, [&] { rebuilt.push_back(2); }};
-  Show(Item(T::Helmet, "h"));
-  EXPECT_EQ(rebuilt, (std::vector<int>{0, 2}));
+  EXPECT_TRUE(w.starPictures[0].sprite().ends_with("Image/StarForceMark.svg")) << w.starPictures[0].sprite();
+  EXPECT_TRUE(w.starPictures[1].sprite().ends_with("Image/AmazingMark.svg")) << w.starPictures[1].sprite();
 }
 
 // The enhancement selector.
@@ -544,21 +545,19 @@ TEST_F(EnhancementSelector, BonusStatsOptionResetsItsPanelForTheShownItem) {
 TEST_F(EnhancementSelector, ResetClosesThePanelsAndScrollsToTheTop) {
   Show(Item(T::Helmet, "h"));
   w.enforcesDropdown.SetValue(4);
-  w.infoScrollbar.SetValue(0.5f);
   w.infoVerticalScrollbar.SetValue(0.2f);
 
   // A redraw after a change keeps everything where it was.
   info.InfoUpdate();
   EXPECT_EQ(w.enforcesDropdown.value(), 4);
   EXPECT_EQ(ShownPanels(), std::vector<std::string>{"cubePanel"});
-  EXPECT_FLOAT_EQ(w.infoScrollbar.value(), 0.5f);
+  EXPECT_FLOAT_EQ(w.infoVerticalScrollbar.value(), 0.2f);
   info.RedrawSameItem();
   EXPECT_EQ(ShownPanels(), std::vector<std::string>{"cubePanel"});
 
   ShowInventory(0);
   EXPECT_EQ(w.enforcesDropdown.value(), 0);
   EXPECT_EQ(ShownPanels(), std::vector<std::string>{});
-  EXPECT_FLOAT_EQ(w.infoScrollbar.value(), 0);
   EXPECT_FLOAT_EQ(w.infoVerticalScrollbar.value(), 1);
 }
 

@@ -13,6 +13,9 @@ Item {
         name: "Screens"
         when: windowShown
 
+        // Every warning from here on fails the run (tst_gui.cpp).
+        function initTestCase() { Messages.watch() }
+
         function find(name) { return findChild(root, name) }
         function waitFor(name) {
             tryVerify(() => find(name) !== null, 3000, "no " + name)
@@ -23,24 +26,68 @@ Item {
             for (var i = 0; i < App.popUps.count; ++i) texts.push(App.popUps.text(i, 0))
             return texts
         }
+        // The row of the detail panel's table with that key.
+        function infoRow(key) { return App.table("info/rows").find(row => row.key === key) }
+        function shownOnScreen(item) {
+            return item.visible && item.width > 0 && item.height > 0
+        }
         // A tap once the view has laid out what the last change showed, as a user's finger would.
-        function tap(name) {
-            var item = waitFor(name)
-            tryVerify(() => item.visible && item.width > 0, 3000, name + " is not shown")
+        function tapItem(item, what) {
+            tryVerify(() => shownOnScreen(item), 3000, what + " is not shown")
             wait(100)
             mouseClick(item)
         }
-        function typeName(text) {
-            var field = waitFor("nameField")
-            field.forceActiveFocus()
-            field.insert(field.cursorPosition, text)  // as typed: the field's binding stays
-            field.textEdited()
+        function tap(name) { tapItem(waitFor(name), name) }
+
+        // Scrolls a view with the mouse wheel until the item lies inside it.
+        function scrollTo(flickName, itemName) {
+            var flick = waitFor(flickName), item = waitFor(itemName)
+            tryVerify(() => item.visible, 3000, itemName + " is not shown")
+            for (var i = 0; i < 80; ++i) {
+                var p = item.mapToItem(flick, 0, 0)
+                if (p.y >= 0 && p.y + item.height <= flick.height) {
+                    wait(100)  // let the flick settle
+                    p = item.mapToItem(flick, 0, 0)
+                    if (p.y >= 0 && p.y + item.height <= flick.height) return
+                }
+                mouseWheel(flick, flick.width / 2, flick.height / 2, 0, p.y < 0 ? 120 : -120)
+                wait(30)
+            }
+            fail(itemName + " never came into " + flickName)
         }
+
+        // Opens the box and taps the option in its list, as a user does; the box then shows what the core holds.
         function choose(boxName, index) {
             var box = waitFor(boxName)
-            box.currentIndex = index
-            box.activated(index)
-            wait(100)  // let the views lay out what the choice changed, as the frames before a tap would
+            tapItem(box, boxName)
+            tryVerify(() => box.popup.opened, 3000, boxName + " did not open")
+            var list = box.popup.contentItem
+            list.positionViewAtIndex(index, ListView.Contain)  // the user scrolls the list to the option
+            var option = null
+            tryVerify(() => (option = list.itemAtIndex(index)) !== null && shownOnScreen(option), 3000,
+                      "option " + index + " of " + boxName)
+            wait(50)
+            mouseClick(option)
+            tryVerify(() => !box.popup.visible, 3000, boxName + " did not close")
+            compare(App.dropdown(box.dropdownName).value, index)
+            showsCore(boxName)
+        }
+        // The box displays the option the core has chosen.
+        function showsCore(boxName) {
+            var box = waitFor(boxName), dropdown = App.dropdown(box.dropdownName)
+            compare(box.currentIndex, dropdown.value, boxName)
+            compare(box.displayText, dropdown.options[dropdown.value], boxName)
+        }
+
+        // Types into a field with key presses, so that its validator sees every key; Hangul comes as an
+        // input method commits it.
+        function typeInto(fieldName, keys, hangul) {
+            var field = waitFor(fieldName)
+            tapItem(field, fieldName)
+            tryVerify(() => field.activeFocus, 3000, fieldName + " has no focus")
+            keySequence(StandardKey.SelectAll)
+            if (hangul) verify(Keyboard.commit(hangul))
+            for (var i = 0; i < keys.length; ++i) keyClick(keys[i])
         }
 
         function test_1_back_key_on_the_title_screen() {
@@ -59,12 +106,14 @@ Item {
 
             tap("newSettingButton")
             tryVerify(() => find("createCanvas").visible)
+            showsCore("classGroupBox")
             choose("classGroupBox", 5)   // 해적
             compare(find("classBox").count, 9)
             choose("classBox", 6)        // 은월
-            typeName("테스트 1")
-            compare(find("nameField").text, "테스트1")
-            typeName("!")  // refused: the core keeps its text and the field shows it again
+            compare(find("classBox").displayText, "은월")
+            typeInto("nameField", " 1", "테스트")
+            compare(find("nameField").text, "테스트1")  // the space is refused
+            keyClick("!")  // refused: the core keeps its text and the field shows it again
             compare(find("nameField").text, "테스트1")
             tap("createButton")
             tryVerify(() => !find("createCanvas").visible)
@@ -102,16 +151,29 @@ Item {
             tryCompare(App, "screenName", "Main")
         }
 
-        function scrollToEnd(name) {
-            var flick = waitFor(name)
-            flick.contentY = Math.max(0, flick.contentHeight - flick.height)
-            wait(100)
-        }
-        function scrollToStart(name) {
-            waitFor(name).contentY = 0
-            wait(100)
-        }
-        function isFigure(text) { return /^[0-9만억조경]+$/.test(text) }
+        // A hero of level 260 (the new setting's), no reboot, no extra stats; the working of each figure
+        // follows the combat-power rules. No set reaches a tier: each has one piece.
+        //
+        // 1. 아케인셰이드 세이버 alone (STR, DEX 100; attack 283, a one-handed sword; boss 30 %):
+        //    STR 4 + 100 + 260 x 5 + 14 = 1418, DEX 4 + 100 = 104.
+        //    The sword enters as the level-200 dagger: attack 276. Damage 100 + 30 = 130 %, critical 135 %.
+        //    S = (4 x 1418 + 104) / 100 = 57.76; power trunc(1.35 x (57.76 x 276 x 1.30)) = trunc(27977.79).
+        readonly property string powerWithSword: "2만7977"
+        // 2. With 버서커의 임모탈 링 (all four stats 5, attack 2): STR 1423, DEX 109, attack 278.
+        //    S = (4 x 1423 + 109) / 100 = 58.01; trunc(1.35 x (58.01 x 278 x 1.30)) = trunc(28302.50).
+        readonly property string powerWithRing: "2만8302"
+        // 3. Bonus attack of grade 7 (option 4 of five; the sword takes grades 3 to 7) on the sword. Grade g of a
+        //    level-200 weapon of base attack B gives ceil((200 / 40 + 1) x B / 100 x g x 1.1^(g - 3)), 1.1 and
+        //    B / 100 in single precision (1.1^4 = 1.4641001):
+        //    sword: ceil(6 x 2.83 x 7 x 1.4641001) = ceil(174.02) = 175; the dagger it enters as, same grade:
+        //    ceil(6 x 2.76 x 7 x 1.4641001) = ceil(169.72) = 170. Attack 278 + 170 = 448;
+        //    trunc(1.35 x (58.01 x 448 x 1.30)) = trunc(45609.78).
+        readonly property int swordBonus: 175
+        readonly property string powerWithBonus: "4만5609"
+        // 4. Level 99 typed becomes 100, extra STR 1000, critical damage 12.5 %:
+        //    STR 4 + 100 + 5 + 100 x 5 + 14 + 1000 = 1623, DEX 109; critical 147.5 %.
+        //    S = (4 x 1623 + 109) / 100 = 66.01; trunc(1.475 x (66.01 x 448 x 1.30)) = trunc(56705.23).
+        readonly property string powerWithExtraStats: "5만6705"
 
         function test_3_build_a_setting_and_follow_its_combat_power() {
             tap("startButton")
@@ -119,7 +181,7 @@ Item {
             tap("newSettingButton")
             choose("classGroupBox", 1)   // 전사
             choose("classBox", 1)        // 히어로
-            typeName("히어로셋")
+            typeInto("nameField", "", "히어로셋")
             tap("createButton")
             tryCompare(waitFor("settingList"), "count", 1)
             tap("settingEntry0")
@@ -129,69 +191,110 @@ Item {
             // An empty weapon slot opens the browser; a warrior's sword goes into the slot.
             tap("slot7")
             tryVerify(() => find("itemSelectCanvas").visible)
+            showsCore("itemClassGroupBox")
+            compare(find("itemClassGroupBox").displayText, "공용")
             choose("itemClassGroupBox", 1)
+            compare(find("itemClassGroupBox").displayText, "전사")
             var sword = waitFor("browserEntry2")
-            tryVerify(() => sword.visible && sword.height > 0)
             compare(sword.texts[0], "아케인셰이드 세이버")
-            wait(100)
-            mouseClick(sword)
+            tapItem(sword, "the sword's entry")
             tryVerify(() => find("itemSelectInfoPanel").visible)
             verify(find("addButton").visible)
             verify(!find("equipButton").visible)
             tap("addButton")
             tryVerify(() => !find("itemSelectInfoPanel").visible && !find("itemSelectCanvas").visible)
-            tryVerify(() => isFigure(find("combatPower").text))
-            verify(App.image("itemImages/7").sprite.indexOf("Weapon/아케인셰이드 세이버") >= 0)
-            var withSword = find("combatPower").text
+            tryCompare(find("combatPower"), "text", powerWithSword)
+            verify(App.image(App.table("slots")[7].picture).sprite.indexOf("Weapon/아케인셰이드 세이버") >= 0)
 
-            // A ring taken into the inventory, then equipped into slot 3 through the ring panel.
+            // A ring taken into the inventory through the kinds: the core puts the filter back to 공용, and so
+            // does the box.
             tap("addItemButton")
             tryVerify(() => find("typeSelectCanvas").visible)
             tap("kindButton0")
             tryVerify(() => find("itemSelectCanvas").visible)
+            compare(App.dropdown("itemClassGroupDropdown").value, 0)
+            showsCore("itemClassGroupBox")
             var ring = waitFor("browserEntry1")
-            tryVerify(() => ring.visible && ring.height > 0)
             compare(ring.texts[0], "버서커의 임모탈 링")
-            wait(100)
-            mouseClick(ring)
+            tapItem(ring, "the ring's entry")
             tryVerify(() => find("addButton").visible)
             tap("addButton")
             tryVerify(() => !find("itemSelectCanvas").visible && !find("typeSelectCanvas").visible)
-            scrollToEnd("settingScroll")
-            var entry = waitFor("inventoryEntry0")
-            tryVerify(() => entry.visible)
-            wait(100)
-            mouseClick(entry)
+            scrollTo("settingScroll", "inventoryEntry0")
+            tap("inventoryEntry0")
             tryVerify(() => find("equipButton").visible)
             tap("equipButton")
             tryVerify(() => find("ringSelectPanel").visible)
             tap("ringSelectPanelEntry1")
             tryVerify(() => !find("ringSelectPanel").visible && !find("itemSelectInfoPanel").visible)
-            verify(App.image("itemImages/3").sprite.indexOf("Ring/버서커의 임모탈 링") >= 0)
+            verify(App.image(App.table("slots")[3].picture).sprite.indexOf("Ring/버서커의 임모탈 링") >= 0)
             tryVerify(() => !find("inventoryEntry0").visible)
-            tryVerify(() => find("combatPower").text !== withSword)
-            var withRing = find("combatPower").text
+            tryCompare(find("combatPower"), "text", powerWithRing)
 
             // Bonus attack on the sword: its attack row and the combat power follow.
-            scrollToStart("settingScroll")
+            scrollTo("settingScroll", "slot7")
             tap("slot7")
             tryVerify(() => find("itemSelectInfoPanel").visible)
-            var attackBefore = find("infoValue12").text
+            compare(find("infoValue_ATK").text, "+283")
             choose("enforcesBox", 1)
             tryVerify(() => find("bonusStatPanel").visible)
+            scrollTo("infoScroll", "bonusValue0")
             choose("bonusKind0", 13)   // 공격력
             tryCompare(find("bonusValue0"), "count", 5)
             choose("bonusValue0", 4)
-            scrollToEnd("infoScroll")
+            compare(find("bonusValue0").displayText, "공격력 +" + swordBonus)
+            scrollTo("infoScroll", "applyBonusButton")
             tap("applyBonusButton")
             tryVerify(() => popUpTexts().indexOf("추가 옵션이 적용되었습니다.") >= 0)
-            tryVerify(() => find("infoValue12").text !== attackBefore)
-            verify(find("infoValue12").text.indexOf("#25911B") >= 0)  // the bonus layer shows in green
+            // 283 + 175, the bonus layer in green.
+            compare(App.label(infoRow("ATK").valueLabel).text,
+                    "<color=#0085A9>+458</color>(283  <color=#25911B> +" + swordBonus + "</color>)")
+            verify(find("infoValue_ATK").text.indexOf("#25911B") >= 0)
+            var info = find("infoScroll")
+            verify(info.contentY > 0)  // still where the user scrolled to
             keyClick(Qt.Key_Escape)
             tryVerify(() => !find("itemSelectInfoPanel").visible)
-            tryVerify(() => isFigure(find("combatPower").text) && find("combatPower").text !== withRing)
+            tryCompare(find("combatPower"), "text", powerWithBonus)
+
+            // An item left scrolled down: the next one opens at its top. A short window, so that the rows run
+            // past the view.
+            top.height = 560
+            scrollTo("settingScroll", "slot3")
+            tap("slot3")
+            tryCompare(find("infoName"), "text", "버서커의 임모탈 링")
+            tryCompare(info, "contentY", 0)
+            scrollTo("infoScroll", "enforcesBox")
+            verify(info.contentY > 0)
+            verify(App.scrollBar("info/infoVerticalScrollbar").value < 1)  // the user's scrolling reached the core
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !find("itemSelectInfoPanel").visible)
+            tap("slot7")
+            tryCompare(find("infoName"), "text", "아케인셰이드 세이버")
+            tryCompare(info, "contentY", 0)
+            compare(App.scrollBar("info/infoVerticalScrollbar").value, 1)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !find("itemSelectInfoPanel").visible)
+            top.height = 800
+
+            // Level and extra stats typed in, applied together.
+            scrollTo("settingScroll", "levelField")
+            typeInto("levelField", "99")
+            keyClick(Qt.Key_Return)
+            tryCompare(find("levelField"), "text", "100")
+            typeInto("levelField", "a")  // the letter never reaches the field
+            compare(find("levelField").text, "100")
+            scrollTo("settingScroll", "plusStatField0")
+            typeInto("plusStatField0", "1000")
+            scrollTo("settingScroll", "criDamageField")
+            typeInto("criDamageField", "12.5")
+            compare(find("criDamageField").text, "12.5")
+            scrollTo("settingScroll", "applyPlusStatsButton")
+            tap("applyPlusStatsButton")
+            tryVerify(() => popUpTexts().indexOf("레벨 및 추가 스탯이 적용되었습니다.") >= 0)
+            tryCompare(find("combatPower"), "text", powerWithExtraStats)
 
             // The set cards of the ring and the sword, page by page.
+            scrollTo("settingScroll", "setEffectButton")
             tap("setEffectButton")
             tryVerify(() => find("setOptionCanvas").visible)
             var first = waitFor("setCard0"), second = waitFor("setCard1")
