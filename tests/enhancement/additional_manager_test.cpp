@@ -81,6 +81,7 @@ struct AdditionalPanel : ::testing::Test {
     manager = std::make_unique<AdditionalManager>(info, logic, fileManager, popUps, kindLines, valueLines,
                                                   std::array<Panel*, 2>{&explanations[0], &explanations[1]});
   }
+  void TearDown() override { testing::ExpectNoErrorsLeft(log); }
 
   Item& Current() { return logic.GetItemSettingData().items[kWeaponSlot]; }
   void Put(Item item) {
@@ -298,6 +299,8 @@ TEST_F(AdditionalPanel, AFailedSaveChangesNothingAndSaysSo) {
   EXPECT_EQ(info.redraws, 0);
   EXPECT_TRUE(screen.calls.empty()) << "no combat power for a change that did not happen";
   EXPECT_EQ(popUps.messages, std::vector<std::string>{"템셋팅을 저장하지 못했습니다!"});
+  EXPECT_EQ(log.TakeErrors(),
+            std::vector<std::string>{"템셋팅 파일을 쓸 수 없습니다: " + temp.path() + "/missing/추옵.json"});
 }
 
 TEST_F(AdditionalPanel, TheChoosersOutliveTheManagerSafely) {
@@ -327,28 +330,15 @@ TEST(AdditionalManagerWiring, NeedsOneValueChooserPerLineAndTwoPanels) {
   EXPECT_TRUE(popUps.messages.empty());
 }
 
-// The screen's kind labels follow the kind order that the value texts use.
+// The kind chooser's labels, option k standing for bonus kind k, and the two explanations.
 TEST(AdditionalKindLabels, FollowTheKindOrder) {
-  const auto& labels = AdditionalKindLabels();
-  EXPECT_EQ(labels[0], "없음");
-  const Item weapon(T::Weapon, "w");
-  for (int kind = 1; kind < kAdditionalKindCount; ++kind) {
-    std::string label(labels[static_cast<std::size_t>(kind)]);
-    std::string text = AdditionalOptionTexts(weapon, kind).front();
-    // "STR + DEX" for "STR +1\nDEX +1", "올스탯 %" for "올스탯 +3%".
-    std::string words;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      if (text[i] == '+' && i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '9') {
-        while (i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '9') ++i;
-        if (!words.empty() && words.back() == ' ') words.pop_back();
-        continue;
-      }
-      words += text[i] == '\n' ? std::string(" + ") : std::string(1, text[i]);
-    }
-    if (!words.empty() && words.back() == '%') words.insert(words.size() - 1, " ");
-    EXPECT_EQ(label, words) << "kind " << kind;
-  }
-  EXPECT_NE(AdditionalExplanationTexts()[0], AdditionalExplanationTexts()[1]);
+  const std::vector<std::string> expected{
+      "없음",      "STR",       "DEX",       "INT",       "LUK",     "STR + DEX", "STR + INT",
+      "STR + LUK", "DEX + INT", "DEX + LUK", "INT + LUK", "최대 HP", "최대 MP",   "공격력",
+      "마력",      "올스탯 %",  "보스 몬스터 공격 시 데미지 %", "데미지 %"};
+  EXPECT_EQ(std::vector<std::string>(AdditionalKindLabels().begin(), AdditionalKindLabels().end()), expected);
+  EXPECT_EQ(AdditionalExplanationTexts()[0], "추가 옵션을 선택한 뒤 적용을 누르세요.");
+  EXPECT_EQ(AdditionalExplanationTexts()[1], "이 아이템에는 추가 옵션을 부여할 수 없습니다.");
 }
 
 }  // namespace

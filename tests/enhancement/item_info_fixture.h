@@ -65,6 +65,7 @@ struct ItemInfoPanel : ::testing::Test {
   ItemInfo info{logic, fileManager, screen, stack, popUps, w};
 
   void SetUp() override { fileManager.itemSettingUI = &screen; }
+  void TearDown() override { ExpectNoErrorsLeft(log); }
 
   // Makes `data` the open setting, with its file written.
   void Open(ItemSettingData data) {

@@ -273,6 +273,7 @@ TEST_F(Moves, AddingIntoASlotThatDoesNotExistChangesNothing) {
   for (const int cell : {25, -2, INT_MAX}) {
     ShowCatalogue(T::Ring, "연금술사의 반지", cell);
     info.GetItem();
+    EXPECT_EQ(log.TakeErrors(), std::vector<std::string>{"ItemInfo.GetItem: 없는 슬롯 " + std::to_string(cell)});
   }
   ExpectNothingChanged(before);
 }
@@ -334,6 +335,9 @@ TEST_F(Moves, OutOfRangeIndicesMoveNothing) {
   info.Init(T::Helmet, 5000, false, false, -1, true);
   info.GetItem();
   ExpectNothingChanged(before);
+  EXPECT_EQ(log.TakeErrors(), (std::vector<std::string>{"ItemInfo.Init: 1번 위치에 아이템이 없습니다",
+                                                        "ItemInfo.Init: 25번 위치에 아이템이 없습니다",
+                                                        "ItemInfo.Init: 5000번 위치에 아이템이 없습니다"}));
 }
 
 TEST_F(Moves, AKindWithoutASlotStaysInTheInventory) {

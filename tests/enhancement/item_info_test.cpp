@@ -10,7 +10,6 @@
 #include "enhancement/additional_manager.h"
 #include "enhancement/item_info_fixture.h"
 #include "enhancement/item_info_texts.h"
-#include "rules/star_force_stats.h"
 
 namespace temset {
 
@@ -405,11 +404,17 @@ TEST_F(ShownItem, TheCatalogueRecordGetsOnlyItsStarForceLayer) {
   const Item before = CatalogueItem(T::Weapon, "제네시스 라즐리");
   ShowCatalogue(T::Weapon, "제네시스 라즐리");
   const Item& after = CatalogueItem(T::Weapon, "제네시스 라즐리");
-  Item expected = before;
-  temset::UpdateStarForceStats(expected);
-  EXPECT_GT(after._starforceATK, 0);
-  EXPECT_EQ(after._starforceATK, expected._starforceATK);
-  EXPECT_EQ(after._starforceSTR, expected._starforceSTR);
+  // 22 ready-made stars on a level-200 warrior weapon: STR and DEX 145, INT and LUK 0 (none of its own);
+  // attack 102 + the growth of 15 stars from 337 + 72 (9, 18, 27, 36, 45, 55, 65, 75, 85, 95, 106, 117, 128,
+  // 139, 150) = 252; magic attack 0 (none of its own); max HP and MP 255.
+  EXPECT_EQ(after._starforceSTR, 145);
+  EXPECT_EQ(after._starforceDEX, 145);
+  EXPECT_EQ(after._starforceINT, 0);
+  EXPECT_EQ(after._starforceLUK, 0);
+  EXPECT_EQ(after._starforceATK, 252);
+  EXPECT_EQ(after._starforceMAG, 0);
+  EXPECT_EQ(after._starforceMaxHP, 255);
+  EXPECT_EQ(after.starforceMaxMP, 255);
   EXPECT_EQ(after.basicATK, before.basicATK);
   EXPECT_EQ(after.name, before.name);
 }
@@ -439,6 +444,8 @@ TEST_F(ShownItem, OutOfRangeIndicesShowAnEmptyPanel) {
     Show(Item(T::Helmet, "h"));
     ASSERT_TRUE(w.equipBtn.shown());
     info.Init(c.type, c.index, c.isMine, c.isInventory, -1, true);
+    EXPECT_EQ(log.TakeErrors(),
+              std::vector<std::string>{"ItemInfo.Init: " + std::to_string(c.index) + "번 위치에 아이템이 없습니다"});
     EXPECT_EQ(info.GetCurItem(), nullptr);
     EXPECT_EQ(w.itemNameText.text(), "");
     EXPECT_EQ(w.itemImage.sprite(), "");
@@ -448,7 +455,6 @@ TEST_F(ShownItem, OutOfRangeIndicesShowAnEmptyPanel) {
       EXPECT_FALSE(button->shown()) << button->name();
     EXPECT_FALSE(info.CheckAccessory());
   }
-  EXPECT_FALSE(log.error.empty());
 }
 
 TEST_F(ShownItem, GetCurItemLooksTheItemUpAfresh) {
@@ -468,8 +474,8 @@ TEST_F(ShownItem, FixedTexts) {
   EXPECT_EQ(w.name(InfoRow::BossATK).text(), "보스 몬스터 공격 시 데미지");
   EXPECT_EQ(w.name(InfoRow::Trade).text(), "교환");
   EXPECT_EQ(w.name(InfoRow::Exceptional).text(), "익셉셔널");
-  EXPECT_EQ(w.enforcesDropdown.options(),
-            std::vector<std::string>(kEnforceOptionTexts.begin(), kEnforceOptionTexts.end()));
+  EXPECT_EQ(w.enforcesDropdown.options(), (std::vector<std::string>{"강화 선택", "추가옵션", "주문서", "스타포스",
+                                                                    "잠재능력", "익셉셔널", "소울", "성장"}));
   EXPECT_TRUE(w.starPictures[0].sprite().ends_with("Image/StarForceMark.svg")) << w.starPictures[0].sprite();
   EXPECT_TRUE(w.starPictures[1].sprite().ends_with("Image/AmazingMark.svg")) << w.starPictures[1].sprite();
 }

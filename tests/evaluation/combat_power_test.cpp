@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <limits>
 
 #include "evaluation/convert_power.h"
@@ -63,11 +62,14 @@ TEST(CombatPower, ATwoHandedSwordEntersAsTheDaggerOfItsTier) {
   sword.weaponType = WeaponType::TwohandedSword;
   sword.additionalATK = 108;  // grade 5 of this sword
   d.items[7] = sword;
-  // STR 1118, DEX 104: S = (4 x 1118 + 104) / 100 = 45.76; A = 276 + 101 (the dagger's grade 5).
-  EXPECT_EQ(Power(d), convertPower(static_cast<std::int64_t>(1.0 * (1.35 * ((45.76 * 377) * 1.3)))));
+  // STR 4 + 100 + 1014 = 1118, DEX 104: S = (4 x 1118 + 104) / 100 = 45.76. The sword's grades are 54, 78,
+  // 108, 142, 182 and the level-200 dagger's 50, 73, 101, 133, 170: A = 276 + 101 = 377. DMG 130 (boss 30).
+  // trunc(1.35 x (45.76 x 377 x 1.3)) = trunc(30276.42) = 30276.
+  EXPECT_EQ(Power(d), "3만276");
 
   d.items[7].additionalATK = 107;  // no grade of the sword: the bonus enters as 0
-  EXPECT_EQ(Power(d), convertPower(static_cast<std::int64_t>(1.0 * (1.35 * ((45.76 * 276) * 1.3)))));
+  // A = 276: trunc(1.35 x (45.76 x 276 x 1.3)) = trunc(22165.23) = 22165.
+  EXPECT_EQ(Power(d), "2만2165");
 }
 
 TEST(CombatPower, GenesisWeaponsMultiplyBeforeTheReboot) {
@@ -76,9 +78,10 @@ TEST(CombatPower, GenesisWeaponsMultiplyBeforeTheReboot) {
   genesis.weaponType = WeaponType::TwohandedSword;
   genesis.isGenesis = true;
   d.items[7] = genesis;
-  // STR 4 + 150 + 1314, DEX 154; A = (318 + 5); boss 30 → DMG 130.
-  const double s = (4.0 * 1468 + 154) / 100;
-  EXPECT_EQ(Power(d), convertPower(static_cast<std::int64_t>(1.1 * 1.65 * (1.35 * ((s * 323) * 1.3)))));
+  // STR 4 + 150 + 1314 = 1468, DEX 154: S = (4 x 1468 + 154) / 100 = 60.26. A = 318 (the genesis dagger, no
+  // stars) + 5 = 323; boss 30: DMG 130. FNL 1.1 x 1.65 = 1.815.
+  // trunc(1.815 x (1.35 x (60.26 x 323 x 1.3))) = trunc(61999.10) = 61999.
+  EXPECT_EQ(Power(d), "6만1999");
 }
 
 TEST(CombatPower, LinesOfALongswordCountTwiceAndTheHeavySwordNotAtAll) {
@@ -94,8 +97,10 @@ TEST(CombatPower, LinesOfALongswordCountTwiceAndTheHeavySwordNotAtAll) {
   heavy.upPotential[0] = Potential("공격력 : +50%");
   d.items[7] = longsword;
   d.items[22] = heavy;
-  // The longsword enters as the 150-level dagger: ATK 160. STR 1018 + 20.
-  EXPECT_EQ(Power(d), convertPower(static_cast<std::int64_t>(1.35 * ((((4.0 * 1038) + 4) / 100 * 160) * 1.0))));
+  // The longsword enters as the 150-level dagger: A = 160, DMG 100 (the dagger's boss damage stays out).
+  // STR 4 + 1014 + 10 + 10 = 1038, DEX 4: S = (4 x 1038 + 4) / 100 = 41.56.
+  // trunc(1.35 x (41.56 x 160)) = trunc(8976.96) = 8976.
+  EXPECT_EQ(Power(d), "8976");
 }
 
 TEST(CombatPower, LineKinds) {
@@ -105,9 +110,10 @@ TEST(CombatPower, LineKinds) {
   d.items[9] = Item(ItemType::Helmet, "모자", 150, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 11, 10);
   d.items[9].upPotential = {Potential("캐릭터 기준 9레벨 당 STR : +2"), Potential("올스탯 : +6%"), Potential()};
   d.items[9].downPotential = {Potential("데미지 : +9%"), Potential("보스 몬스터 공격 시 데미지 : +30%"), Potential()};
-  // STR 4 + 1314 + 2 x 28 at 106 %, DEX 4 at 106 %, DMG 139.
-  const double s = (4 * std::trunc(1374 * 106 / 100.0) + std::trunc(4 * 106 / 100.0)) / 100;
-  EXPECT_EQ(Power(d), convertPower(static_cast<std::int64_t>(1.35 * ((s * 100) * 1.39))));
+  // STR 4 + 1314 + 2 x (260 div 9 = 28) = 1374 at 106 %: trunc(1456.44) = 1456; DEX 4 at 106 %: trunc(4.24)
+  // = 4. S = (4 x 1456 + 4) / 100 = 58.28; A = 100; DMG 100 + 9 + 30 = 139.
+  // trunc(1.35 x (58.28 x 100 x 1.39)) = trunc(10936.24) = 10936.
+  EXPECT_EQ(Power(d), "1만936");
   EXPECT_NE(Power(d), plain);
 }
 

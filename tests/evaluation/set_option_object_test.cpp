@@ -8,6 +8,7 @@ namespace temset {
 namespace {
 
 constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kGrey{120.0f / 255, 120.0f / 255, 120.0f / 255, 1};  // #787878, a tier not reached
 
 SetCardTemplate DawnCard() {
   SetCardTemplate t;
@@ -40,7 +41,7 @@ TEST(SetOptionObject, StartsFromItsTemplate) {
   ASSERT_EQ(c.card.optionTexts.size(), 2u);
   EXPECT_EQ(c.card.optionTexts[0], c.entry.labels[3].get());
   EXPECT_EQ(c.entry.labels[4]->text(), "3세트 효과\n몬스터 방어율 무시 +10%");
-  EXPECT_EQ(c.entry.labels[4]->color(), kSetOptionTextColor);
+  EXPECT_EQ(c.entry.labels[4]->color(), kGrey);
   EXPECT_EQ(&c.card.setNameText, c.entry.labels[0].get());
   EXPECT_EQ(&c.card.itemTypeText, c.entry.labels[2].get());
 }
@@ -61,9 +62,11 @@ TEST(SetOptionObject, SetTextColoursWornLuckyAndMissingPiecesAndTheTiersReached)
             "<color=#FFFFFF>(얼굴장식)</color>\n"
             "<color=#787878>(귀고리)</color>\n"
             "<color=#FFB200>(반지)</color>\n");
-  EXPECT_EQ(std::string("----------------------------------------").size(), 40u);
+  // The list ends in a rule of exactly 40 dashes.
+  const std::string& names = c.card.itemNameText.text();
+  EXPECT_EQ(names.substr(names.rfind('\n') + 1), std::string(40, '-'));
   EXPECT_EQ(c.card.optionTexts[0]->color(), kWhite);
-  EXPECT_EQ(c.card.optionTexts[1]->color(), kSetOptionTextColor);
+  EXPECT_EQ(c.card.optionTexts[1]->color(), kGrey);
   EXPECT_EQ(c.card.optionTexts[0]->text(), "2세트 효과\n공격력, 마력 +10");
 }
 

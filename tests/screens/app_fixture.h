@@ -16,6 +16,7 @@ struct AppFixture : ::testing::Test {
   FolderResources resources{TEMSET_SOURCE_DIR "/resources"};
   TemsetApp app{temp.path(), resources};
 
+  void TearDown() override { ExpectNoErrorsLeft(log); }
   void Frame(float dt = 1.0f / 60) { app.Tick(dt); }
   void Back() {
     app.PressBack();

@@ -50,7 +50,7 @@ class FailedSave : public testing::AppFixture, public ::testing::WithParamInterf
     // The folder becomes a plain file: every write into it fails from now on.
     files::RemoveTree(folder);
     testing::WriteFile(folder, "");
-    log.error.clear();
+    ASSERT_EQ(log.TakeErrors(), std::vector<std::string>{}) << "opening the setting went wrong";
   }
 
   std::string folder, fileText, powerBefore;
@@ -63,8 +63,9 @@ TEST_P(FailedSave, TellsTheUserAndKeepsMemoryEqualToTheFile) {
   EXPECT_EQ(PopUpTexts(), std::vector<std::string>{std::string(kSaveFailed)});
   EXPECT_EQ(WriteSettingJson(screen.itemSettingLogic.GetItemSettingData()), fileText);
   EXPECT_EQ(screen.widgets.combatPowerText.text(), powerBefore);
-  ASSERT_EQ(log.error.size(), 1u);
-  EXPECT_EQ(log.error[0].rfind("템셋팅 파일을 쓸 수 없습니다: ", 0), 0u) << log.error[0];
+  const std::vector<std::string> errors = log.TakeErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], "템셋팅 파일을 쓸 수 없습니다: " + files::Join(folder, "실패.json"));
 }
 
 TEST_F(FailedSave, AFailedDeleteKeepsTheEntryAndSaysSo) {
@@ -73,7 +74,8 @@ TEST_F(FailedSave, AFailedDeleteKeepsTheEntryAndSaysSo) {
   Invoke("DeleteCurSetting");
   EXPECT_EQ(PopUpTexts(), std::vector<std::string>{"템셋팅을 삭제하지 못했습니다."});
   EXPECT_EQ(screen.settingList.childCount(), 1u);
-  ASSERT_EQ(log.error.size(), 1u);
+  EXPECT_EQ(log.TakeErrors(),
+            std::vector<std::string>{"템셋팅 파일을 지울 수 없습니다: " + files::Join(folder, "실패.json")});
 }
 
 void OpenInventoryItem(ItemSettingScreen& s, int index) { s.ui.TurnOnInventoryItemInfo(index); }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/files.h"
 #include "storage/setting_json.h"
 #include "support/temp_folder.h"
@@ -39,6 +41,7 @@ struct Files : ::testing::Test {
   ScreenSpy screen;
   testing::LogCapture log;
 
+  void TearDown() override { testing::ExpectNoErrorsLeft(log); }
   ISFileManager Manager() {
     ISFileManager m(folder, list, popUps);
     m.itemSettingUI = &screen;
@@ -125,8 +128,15 @@ TEST_F(Files, UnreadableFilesAreKeptLoggedAndCountedOnce) {
   EXPECT_EQ(FileNames(folder), before);  // nothing deleted, nothing rewritten
   EXPECT_EQ(testing::ReadFile(folder + "/cut.json"), good.substr(0, 500));
   EXPECT_EQ(popUps.messages, std::vector<std::string>{"읽을 수 없는 템셋팅 파일이 5개 있습니다."});
-  ASSERT_EQ(log.error.size(), 5u);
-  EXPECT_NE(log.error[0].find(folder), std::string::npos);
+  // One line for each unreadable file, the file and the parser's reason, in the order the folder lists them.
+  const std::string prefix = "템셋팅 파일을 읽을 수 없습니다: " + folder + "/";
+  std::vector<std::string> unreadable;
+  for (const std::string& line : log.TakeErrors()) {
+    EXPECT_EQ(line.rfind(prefix, 0), 0u) << line;
+    unreadable.push_back(line.substr(prefix.size(), line.find(" (", prefix.size()) - prefix.size()));
+  }
+  std::sort(unreadable.begin(), unreadable.end());
+  EXPECT_EQ(unreadable, (std::vector<std::string>{"cut.json", "empty.json", "notes.txt", "shape.json", "zeros.json"}));
 }
 
 TEST_F(Files, AFileRenamedByHandIsRemovedAtTheNextListing) {
@@ -210,8 +220,7 @@ TEST_F(Files, AFailedDeleteKeepsTheEntryAndSaysSo) {
   EXPECT_EQ(ListedName(0), "one");
   EXPECT_EQ(m.listedCount(), 1u);
   EXPECT_EQ(popUps.messages, std::vector<std::string>{"템셋팅을 삭제하지 못했습니다."});
-  ASSERT_EQ(log.error.size(), 1u);
-  EXPECT_NE(log.error[0].find(folder + "/one.json"), std::string::npos);
+  EXPECT_EQ(log.TakeErrors(), std::vector<std::string>{"템셋팅 파일을 지울 수 없습니다: " + folder + "/one.json"});
 }
 
 TEST_F(Files, AFolderThatCannotBeMadeListsNothingAndCreatesNothing) {
@@ -219,14 +228,14 @@ TEST_F(Files, AFolderThatCannotBeMadeListsNothingAndCreatesNothing) {
   ISFileManager m = Manager();
   EXPECT_TRUE(m.LoadItemSettingsFromFile().empty());
   EXPECT_EQ(list.childCount(), 0u);
-  ASSERT_EQ(log.error.size(), 1u);
-  EXPECT_NE(log.error[0].find(folder), std::string::npos);
+  EXPECT_EQ(log.TakeErrors(), std::vector<std::string>{"템셋팅 폴더를 만들 수 없습니다: " + folder});
   EXPECT_TRUE(popUps.messages.empty());
 
   EXPECT_FALSE(m.CreateISToJson(ItemSettingData("abc", CharacterClassGroup::Warrior, CharacterClass::Hero)));
   EXPECT_EQ(popUps.messages, std::vector<std::string>{"템셋팅을 저장하지 못했습니다!"});
   EXPECT_EQ(list.childCount(), 0u);
   EXPECT_TRUE(log.debug.empty());  // no "CreateISToJson 성공"
+  EXPECT_EQ(log.TakeErrors(), std::vector<std::string>{"템셋팅 폴더를 만들 수 없습니다: " + folder});
   EXPECT_EQ(testing::ReadFile(folder), "not a folder");
 }
 
@@ -249,6 +258,9 @@ TEST_F(Files, TappingAnEntryOpensTheSettingReadAfresh) {
   list.GetChild(0).Click();
   EXPECT_FALSE(screen.opened);
   EXPECT_EQ(popUps.messages, std::vector<std::string>{"템셋팅 파일을 읽을 수 없습니다."});
+  const std::vector<std::string> errors = log.TakeErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("템셋팅 파일을 읽을 수 없습니다: " + folder + "/abc.json (", 0), 0u) << errors[0];
 }
 
 TEST_F(Files, AFailedSaveIsReportedNotConfirmed) {
@@ -257,6 +269,8 @@ TEST_F(Files, AFailedSaveIsReportedNotConfirmed) {
   EXPECT_FALSE(m.SaveIs(data, temp.path() + "/no/such/folder/abc.json"));
   EXPECT_EQ(popUps.messages, std::vector<std::string>{"템셋팅을 저장하지 못했습니다!"});
   EXPECT_TRUE(std::find(log.debug.begin(), log.debug.end(), "SaveIs 성공") == log.debug.end());
+  EXPECT_EQ(log.TakeErrors(),
+            std::vector<std::string>{"템셋팅 파일을 쓸 수 없습니다: " + temp.path() + "/no/such/folder/abc.json"});
 }
 
 }  // namespace

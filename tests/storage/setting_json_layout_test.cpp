@@ -10,6 +10,7 @@
 #include <string>
 
 #include "storage/setting_json.h"
+#include "storage/setting_json_layout_reader.h"
 
 namespace temset {
 namespace {
@@ -130,20 +131,27 @@ TEST(SettingFileNumbers, EveryControlCharacterSurvivesTheRoundTrip) {
   EXPECT_EQ(read.data->items[0].soul, name);
 }
 
-// A space after the last line is still JSON but no longer our layout, so it sends a text to the general
-// reader. Edited copies of a file must come out the same either way: the one-pass path may take a
-// text only when the general reader takes it too, with the same record.
+// Edited copies of a file must come out the same on either path: the one-pass reader may take a text
+// only when the general reader takes it too, with the same record. The general reader has no entry of
+// its own: it reads what the one-pass reader refuses, and a space after the last line is still the same
+// JSON but no longer our layout, so ReadSettingJson of text + " " is the general reader's answer for text
+// (checked on every text).
 TEST(SettingFileLayout, EditedTextsReadAsTheGeneralReaderReadsThem) {
   static const char* const kPieces[] = {"0",          "00",      "-0",   "01",   "1.5",      "1e5",  "1e400",
                                         "2147483648", "256",     "-129", "\xff", "\xc0\xa0", "\\x",  "\\u0041",
                                         "\\u001f",    "\\ud800", "\"",   "\\",   ",",        "}",    "]",
                                         "\n",         " ",       "true", "tru",  "null",     "\x01", "\x7f"};
+  // Numbers the layout may or may not take in the place of one digit of a value.
+  static const char* const kNumbers[] = {"00",        "-0",  "01",         "-",           "1.5",
+                                         "1e5",       "-1",  "2147483648", "-2147483649", "10000001",
+                                         "-10000000", "256", "-129",       "4294967295",  "65"};
   std::mt19937 random(20240601);
-  int accepted = 0;
+  int accepted = 0, layoutTaken = 0;
   for (int round = 0; round < 800; ++round) {
     std::string text = kText;
     const std::size_t at = random() % text.size();
-    switch (random() % 4) {
+    const std::size_t digit = text.find_first_of("0123456789", at);
+    switch (random() % 6) {
       case 0:
         text[at] = static_cast<char>(random() % 256);
         break;
@@ -153,20 +161,39 @@ TEST(SettingFileLayout, EditedTextsReadAsTheGeneralReaderReadsThem) {
       case 2:
         text.insert(at, kPieces[random() % std::size(kPieces)]);
         break;
-      default:
+      case 3:
         text.replace(at, 1, kPieces[random() % std::size(kPieces)]);
+        break;
+      // Edits of a value keep the layout, so they reach the one-pass reader.
+      case 4:
+        if (digit != std::string::npos) text[digit] = static_cast<char>('0' + random() % 10);
+        break;
+      default:
+        if (digit != std::string::npos) text.replace(digit, 1, kNumbers[random() % std::size(kNumbers)]);
     }
-    const auto ours = ReadSettingJson(text);
+    ItemSettingData onePass, scratch;
+    const bool taken = setting_json::ReadOurLayout(text, onePass);
+    ASSERT_FALSE(setting_json::ReadOurLayout(text + " ", scratch)) << text;
     const auto general = ReadSettingJson(text + " ");
-    ASSERT_EQ(ours.data.has_value(), general.data.has_value()) << text;
-    ASSERT_EQ(ours.error, general.error) << text;
-    if (!ours.data) continue;
+    if (taken) {
+      ++layoutTaken;
+      ASSERT_TRUE(general.data) << general.error << "\n" << text;
+      CompleteForSave(onePass);
+      ASSERT_EQ(WriteSettingJson(onePass), WriteSettingJson(*general.data)) << text;
+    }
+    // And the public reader, whichever path it takes, answers as the general reader does.
+    const auto read = ReadSettingJson(text);
+    ASSERT_EQ(read.data.has_value(), general.data.has_value()) << text;
+    ASSERT_EQ(read.error, general.error) << text;
+    if (!read.data) continue;
     ++accepted;
-    ASSERT_EQ(WriteSettingJson(*ours.data), WriteSettingJson(*general.data)) << text;
+    ASSERT_EQ(WriteSettingJson(*read.data), WriteSettingJson(*general.data)) << text;
   }
-  // Both kinds of edit occur: some keep the text a setting, most do not.
+  // Both kinds of edit occur: some keep the text a setting, most do not; and the one-pass reader itself
+  // takes many of the edited texts, so the comparison above is not empty.
   EXPECT_GT(accepted, 40);
   EXPECT_LT(accepted, 760);
+  EXPECT_GT(layoutTaken, 40);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "support/temp_folder.h"
 
+#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <algorithm>
@@ -38,6 +39,10 @@ std::vector<std::string> FileNames(const std::string& folder) {
   for (const auto& path : files::ListFiles(folder)) names.emplace_back(files::FileName(path));
   std::sort(names.begin(), names.end());
   return names;
+}
+
+void ExpectNoErrorsLeft(const LogCapture& log) {
+  for (const std::string& line : log.error) ADD_FAILURE() << "error line the test did not expect: " << line;
 }
 
 }  // namespace temset::testing
