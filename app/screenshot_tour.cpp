@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -13,6 +14,7 @@
 
 #include "app_controller.h"
 #include "app_setup.h"
+#include "enhancement/item_info_texts.h"
 #include "screens/item_setting_screen.h"
 
 Q_IMPORT_QML_PLUGIN(TemsetPlugin)
@@ -46,6 +48,21 @@ class Tour {
     if (flick == nullptr) return;
     const qreal end = flick->property("contentHeight").toReal() - flick->property("height").toReal();
     flick->setProperty("contentY", toEnd ? std::max<qreal>(0, end) : 0);
+  }
+  // Opens a chooser's list, as a tap on the box does. Items made by a repeater are found through the
+  // visual tree, not the object tree.
+  void OpenChooser(const char* objectName) {
+    Settle(100);
+    QQuickItem* box = FindItem(window_.contentItem(), QString::fromUtf8(objectName));
+    auto* popup = box ? box->property("popup").value<QObject*>() : nullptr;
+    if (popup == nullptr || !QMetaObject::invokeMethod(popup, "open"))
+      std::fprintf(stderr, "could not open the list of %s\n", objectName);
+  }
+  static QQuickItem* FindItem(QQuickItem* item, const QString& name) {
+    if (item == nullptr || item->objectName() == name) return item;
+    for (QQuickItem* child : item->childItems())
+      if (QQuickItem* found = FindItem(child, name)) return found;
+    return nullptr;
   }
   temset::ItemSettingScreen& Settings() { return dynamic_cast<temset::ItemSettingScreen&>(app_.core().screen()); }
 
@@ -221,5 +238,38 @@ int main(int argc, char* argv[]) {
   tour.Shot("21_ring_choice_panel");
   app.invoke(QStringLiteral("SelectRingSlot"), 2);
   tour.Shot("22_equipment_after_ring");
+
+  // The star panel: a high-level item raised star by star, then a ring of level 150 or lower made amazing.
+  const auto& items = tour.Settings().itemSettingLogic.GetItemSettingData().items;
+  const auto slotWhere = [&](auto wanted) {
+    for (std::size_t k = 0; k < items.size(); ++k)
+      if (!items[k].IsEmpty() && wanted(items[k])) return static_cast<int>(k);
+    return -1;
+  };
+  const int starSlot = slotWhere([](const temset::Item& i) { return i.isStarForce && !i.isAmazing && i.reqLev >= 138; });
+  const int ringSlot = slotWhere([](const temset::Item& i) {
+    return i.type == temset::ItemType::Ring && i.isStarForce && temset::AmazingRefusal(i).empty();
+  });
+  if (starSlot >= 0) {
+    app.invoke(QStringLiteral("ClickEquipmentWindowBtn"), starSlot);
+    info.enforcesDropdown.SetValue(temset::kStarForceOption);
+    for (int k = 0; k < 12; ++k) tour.Invoke("StarForceUp");
+    tour.Scroll("infoScroll", true);
+    tour.Shot("23_star_force_midway");
+    for (int k = 0; k < 13; ++k) tour.Invoke("StarForceUp");
+    tour.Scroll("infoScroll", true);
+    tour.Shot("24_star_force_maximum");
+    tour.Invoke("TurnOffItemSelectInfo");
+  }
+  if (ringSlot >= 0) {
+    app.invoke(QStringLiteral("ClickEquipmentWindowBtn"), ringSlot);
+    info.enforcesDropdown.SetValue(temset::kStarForceOption);
+    tour.Settings().starForceWidgets.dropdown.SetValue(1);
+    tour.Invoke("AmazingUp");
+    tour.Invoke("AmazingUp");
+    tour.Scroll("infoScroll", true);
+    tour.OpenChooser("amazingBonus1");
+    tour.Shot("25_amazing_with_bonus_options");
+  }
   return 0;
 }

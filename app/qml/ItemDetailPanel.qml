@@ -196,10 +196,12 @@ PanelShown {
                         readonly property QtObject note: modelData.kind === "notYet" ? App.label(modelData.noteLabel) : null
                         visible: shownPanel ? shownPanel.shown : false
                         Layout.fillWidth: true
-                        sourceComponent: modelData.kind === "bonus" ? bonusStats : notYet
+                        sourceComponent: modelData.kind === "bonus" ? bonusStats
+                                       : modelData.kind === "star" ? starForce : notYet
                     }
                 }
                 Component { id: bonusStats; BonusStatPanel { objectName: "bonusStatPanel" } }
+                Component { id: starForce; StarForcePanel { objectName: "starForcePanel" } }
                 Component {
                     id: notYet
                     Text {

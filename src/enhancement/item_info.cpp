@@ -2,6 +2,7 @@
 
 #include "catalogue/item_pictures.h"
 #include "enhancement/additional_manager.h"
+#include "enhancement/star_force_manager.h"
 #include "enhancement/item_info_texts.h"
 #include "rules/star_force_rules.h"
 #include "rules/star_force_stats.h"
@@ -43,7 +44,8 @@ ItemInfo::ItemInfo(ItemSettingLogic& itemSettingLogic, ISFileManager& fileManage
   const std::array<std::string_view, 2> marks{kStarForceMarkSpritePath, kAmazingMarkSpritePath};
   for (std::size_t k = 0; k < marks.size(); ++k)
     if (auto sprite = resources.FindSprite(marks[k])) widgets.starPictures[k].SetSprite(sprite->source);
-  for (std::size_t i = 0; i < kNotYetTexts.size(); ++i) widgets.notYetTexts[i].SetText(std::string(kNotYetTexts[i]));
+  for (const NotYetText& note : kNotYetTexts)
+    widgets.notYetTexts[static_cast<std::size_t>(note.option - 2)].SetText(std::string(note.text));
 
   Dropdown& selector = widgets.enforcesDropdown;
   selector.ClearOptions();
@@ -175,6 +177,11 @@ void ItemInfo::OnItemEnchantValueChanged(Dropdown& dropdown) {
   const std::array<Panel*, kEnforcePanels> panels = widgets.EnforcePanels();
   for (std::size_t k = 0; k < panels.size(); ++k) panels[k]->SetActive(static_cast<int>(k) + 1 == v);
   if (v == 1 && additionalManager != nullptr) additionalManager->UIReset();
+  if (v == kStarForceOption && starForceManager != nullptr) {
+    Dropdown& view = starForceManager->widgets.dropdown;
+    view.SetValue(0);
+    starForceManager->OnDropdownChanged(view);
+  }
 }
 
 }  // namespace temset

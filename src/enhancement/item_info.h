@@ -20,6 +20,7 @@
 namespace temset {
 
 class AdditionalManager;
+class StarForceManager;
 
 // The item detail panel: shows one item of the catalogue, the inventory or the equipment slots, moves it
 // between them, and switches between the enhancement panels. It remembers where its item comes from and
@@ -42,6 +43,7 @@ class ItemInfo : public ItemInfoBase {
   ItemInfoWidgets& widgets;
   // Made by the screen after this panel, since it needs the panel; may stay null.
   AdditionalManager* additionalManager = nullptr;
+  StarForceManager* starForceManager = nullptr;
 
   // Remembers the source and fills the whole panel; `_reset` also closes the enhancement panels and
   // scrolls to the top.

@@ -15,12 +15,20 @@ inline constexpr std::array<std::string_view, 8> kEnforceOptionTexts{
 inline constexpr std::string_view kStarForceMarkSpritePath = "Image/StarForceMark";
 inline constexpr std::string_view kAmazingMarkSpritePath = "Image/AmazingMark";
 
-// What the panels of options 2 to 7 say until their enhancement can be made here.
-inline constexpr std::array<std::string_view, 6> kNotYetTexts{
-    "주문서 강화는 아직 준비 중입니다.",     "스타포스 강화는 아직 준비 중입니다.",
-    "잠재능력 재설정은 아직 준비 중입니다.", "익셉셔널 강화는 아직 준비 중입니다.",
-    "소울 장착은 아직 준비 중입니다.",       "아이템 성장은 아직 준비 중입니다.",
+// What the panels of the selector's options say until their enhancement can be made here.
+struct NotYetText {
+  int option;
+  std::string_view text;
 };
+inline constexpr std::array<NotYetText, 5> kNotYetTexts{{
+    {2, "주문서 강화는 아직 준비 중입니다."},
+    {4, "잠재능력 재설정은 아직 준비 중입니다."},
+    {5, "익셉셔널 강화는 아직 준비 중입니다."},
+    {6, "소울 장착은 아직 준비 중입니다."},
+    {7, "아이템 성장은 아직 준비 중입니다."},
+}};
+// The option of the enhancement selector that opens the star panel.
+inline constexpr int kStarForceOption = 3;
 
 inline constexpr std::string_view kClassGroupMismatchMessage = "직업군이 일치하지 않습니다.";
 // An item of a kind without an equipment slot (only a file can hold one).

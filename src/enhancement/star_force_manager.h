@@ -11,7 +11,7 @@
 
 namespace temset {
 
-inline constexpr std::string_view kStarForceViewOption = "스타포스";
+inline constexpr std::string_view kStarForceViewOption = "스타포스 강화";
 inline constexpr std::string_view kAmazingViewOption = "놀라운 장비 강화";
 
 // The star panel: star force added and removed one star at a time, or amazing enhancement step by step with

@@ -1,8 +1,10 @@
 #include "screens/item_setting_screen.h"
 
+#include <algorithm>
 #include <span>
 
 #include "enhancement/item_info_rows.h"
+#include "enhancement/item_info_texts.h"
 #include "model/my_extension.h"
 #include "platform/files.h"
 
@@ -40,8 +42,10 @@ ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PanelStack& panelStack, P
       additionalManager(itemInfo, itemSettingLogic, fileManager, popUps,
                         {&additionalKinds[0], &additionalKinds[1], &additionalKinds[2], &additionalKinds[3]},
                         {&additionalValues[0], &additionalValues[1], &additionalValues[2], &additionalValues[3]},
-                        {&additionalExplanations[0], &additionalExplanations[1]}) {
+                        {&additionalExplanations[0], &additionalExplanations[1]}),
+      starForceManager(itemInfo, starForceWidgets) {
   itemInfo.additionalManager = &additionalManager;
+  itemInfo.starForceManager = &starForceManager;
   ui.openItemInfo = [this](ItemType type, int index, bool mine, bool inventory, int cell) {
     itemInfo.Init(type, index, mine, inventory, cell, true);
   };
@@ -137,6 +141,7 @@ ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PanelStack& panelStack, P
   registry.AddAction("GoToMainMenu", [this](int) { ui.GoToMainMenu(); });
 
   RegisterItemInfo();
+  RegisterStarForce();
   fileManager.LoadItemSettingsFromFile();
 }
 
@@ -199,14 +204,18 @@ void ItemSettingScreen::RegisterItemInfo() {
   }
   registry.AddTable("info/rows", std::move(rows));
 
-  // Option k of the selector shows panel k; the bonus-stat panel is drawn apart, the others say they are
-  // not ready.
+  // Option k of the selector shows panel k: the bonus stats, the star panel, or a note that says what is
+  // not ready yet.
   std::vector<TableRow> enforce;
   const auto panels = w.EnforcePanels();
   for (std::size_t k = 0; k < panels.size(); ++k) {
-    TableRow& row = AddRow(enforce, panels[k]->name(), k == 0 ? "bonus" : "notYet", {}, static_cast<int>(k) + 1);
+    const int option = static_cast<int>(k) + 1;
+    const bool notYet = std::any_of(kNotYetTexts.begin(), kNotYetTexts.end(),
+                                    [option](const NotYetText& note) { return note.option == option; });
+    const std::string kind = option == 1 ? "bonus" : option == kStarForceOption ? "star" : "notYet";
+    TableRow& row = AddRow(enforce, panels[k]->name(), notYet ? "notYet" : kind, {}, option);
     AddPart(registry, row, "panel", "info/" + row.key, *panels[k]);
-    if (k > 0) AddPart(registry, row, "noteLabel", "info/" + row.key + "/note", w.notYetTexts[k - 1]);
+    if (notYet) AddPart(registry, row, "noteLabel", "info/" + row.key + "/note", w.notYetTexts[k - 1]);
   }
   registry.AddTable("info/enforcePanels", std::move(enforce));
 
@@ -256,6 +265,40 @@ void ItemSettingScreen::RegisterItemInfo() {
   registry.AddAction("TurnOffSelectRing", [this](int) { itemInfo.TurnOffSelectRing(); });
   registry.AddAction("TurnOffSelectPendant", [this](int) { itemInfo.TurnOffSelectPendant(); });
   registry.AddAction("AdditionalApply", [this](int) { additionalManager.AdditionalApply(); });
+}
+
+void ItemSettingScreen::RegisterStarForce() {
+  StarForceWidgets& w = starForceWidgets;
+  registry.Add("star/starForcePanel", w.starForcePanel);
+  registry.Add("star/amazingPanel", w.amazingPanel);
+  registry.Add("star/view", w.dropdown);
+  registry.Add("star/starText", w.starText);
+  registry.Add("star/amazingText", w.amazingText);
+
+  std::vector<TableRow> lines;
+  for (std::size_t i = 0; i < w.texts.size(); ++i) {
+    TableRow& row = AddRow(lines, std::to_string(i), "line");
+    AddPart(registry, row, "valueLabel", "star/lines/" + row.key, w.texts[i]);
+  }
+  registry.AddTable("star/lines", std::move(lines));
+
+  // The bonus options of the amazing view: attack, stats, max HP.
+  std::vector<TableRow> bonuses;
+  for (std::size_t i = 0; i < w.amazingDropdowns.size(); ++i) {
+    TableRow& row = AddRow(bonuses, std::to_string(i), "bonus");
+    AddPart(registry, row, "box", "star/bonus/" + row.key, w.amazingDropdowns[i]);
+  }
+  registry.AddTable("star/bonuses", std::move(bonuses));
+
+  AddCaption("starForceUp", "1성 올리기");
+  AddCaption("starForceDown", "1성 내리기");
+  AddCaption("amazingUp", "놀장 강화");
+  AddCaption("amazingToZero", "초기화");
+  AddCaption("starPreview", "다음 단계");
+  registry.AddAction("StarForceUp", [this](int) { starForceManager.StarForceUp(); });
+  registry.AddAction("StarForceDown", [this](int) { starForceManager.StarForceDown(); });
+  registry.AddAction("AmazingUp", [this](int) { starForceManager.AmazingUp(); });
+  registry.AddAction("AmazingToZero", [this](int) { starForceManager.AmazingToZero(); });
 }
 
 }  // namespace temset

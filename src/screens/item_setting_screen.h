@@ -4,6 +4,7 @@
 
 #include "enhancement/additional_manager.h"
 #include "enhancement/item_info.h"
+#include "enhancement/star_force_manager.h"
 #include "evaluation/item_setting_logic.h"
 #include "evaluation/set_option_manager.h"
 #include "platform/resources.h"
@@ -35,11 +36,14 @@ class ItemSettingScreen : public Screen {
   std::array<Dropdown, 4> additionalValues;
   std::array<Panel, 2> additionalExplanations;
   AdditionalManager additionalManager;
+  StarForceWidgets starForceWidgets;
+  StarForceManager starForceManager;
 
  private:
   // The screen's repeated widgets: the slots, the browser's kinds, the extra-stat fields.
   void RegisterTables();
   void RegisterItemInfo();
+  void RegisterStarForce();
 };
 
 // The folder of the setting files inside the app's private data folder.

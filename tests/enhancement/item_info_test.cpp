@@ -523,11 +523,15 @@ TEST_F(EnhancementSelector, EachOptionShowsOnePanel) {
 }
 
 TEST_F(EnhancementSelector, LaterPanelsSayTheyAreNotReady) {
-  for (std::size_t k = 0; k < kNotYetTexts.size(); ++k) EXPECT_EQ(w.notYetTexts[k].text(), kNotYetTexts[k]);
-  EXPECT_EQ(w.notYetTexts[1].text(), "스타포스 강화는 아직 준비 중입니다.");
+  // The star panel (option 3) is ready: it has no such note.
+  const std::vector<std::string> expected{"주문서 강화는 아직 준비 중입니다.",     "",
+                                          "잠재능력 재설정은 아직 준비 중입니다.", "익셉셔널 강화는 아직 준비 중입니다.",
+                                          "소울 장착은 아직 준비 중입니다.",       "아이템 성장은 아직 준비 중입니다."};
+  ASSERT_EQ(std::size(w.notYetTexts), expected.size());
+  for (std::size_t k = 0; k < expected.size(); ++k) EXPECT_EQ(w.notYetTexts[k].text(), expected[k]) << k;
   Show(Item(T::Helmet, "h"));
-  w.enforcesDropdown.SetValue(3);
-  EXPECT_EQ(ShownPanels(), std::vector<std::string>{"starforcePanel"});
+  w.enforcesDropdown.SetValue(2);
+  EXPECT_EQ(ShownPanels(), std::vector<std::string>{"spellPanel"});
 }
 
 TEST_F(EnhancementSelector, BonusStatsOptionResetsItsPanelForTheShownItem) {
