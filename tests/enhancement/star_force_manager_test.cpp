@@ -325,6 +325,7 @@ TEST_F(StarPanel, AFailedSaveLeavesTheStarsAsTheyWere) {
   EXPECT_EQ(Cur().starforce, 3);
   EXPECT_EQ(w.starText.text(), "3성 -> 4성");
   EXPECT_EQ(popUps.messages, Lines{"템셋팅을 저장하지 못했습니다!"});
+  EXPECT_EQ(log.error, Lines{"템셋팅 파일을 쓸 수 없습니다: " + logic.GetCurPath()});
   log.error.clear();
 }
 

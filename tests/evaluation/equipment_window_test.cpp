@@ -35,7 +35,10 @@ struct ShapedPictures : Resources {
   }
   std::map<std::string, SpriteInfo, std::less<>> sprites;
   void Add(const std::string& path, float w, float h) { sprites[path] = SpriteInfo{path, w, h}; }
-  std::optional<std::string> ReadText(std::string_view) const override { return std::nullopt; }
+  // The shipped texts (the set cards the logic reads), with pictures of our own.
+  std::optional<std::string> ReadText(std::string_view path) const override {
+    return testing::ShippedResources().ReadText(path);
+  }
   std::optional<SpriteInfo> FindSprite(std::string_view path) const override {
     const auto it = sprites.find(path);
     if (it == sprites.end()) return std::nullopt;

@@ -292,6 +292,8 @@ TEST_F(SetOptionManagerTest, ASetWithoutACardIsLoggedAndSkipped) {
 }
 
 TEST_F(SetOptionManagerTest, CombatPowerCountsTheSameSetsAndLeavesTheCardsAlone) {
+  logic.GetItemSettingData().charaacterClassGroup = CharacterClassGroup::Thief;
+  logic.GetItemSettingData().charaacterClass = CharacterClass::NightLord;
   ArcaneThief({9, 16, 17});
   GenesisDagger();
   manager.UIReset();
