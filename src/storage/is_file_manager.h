@@ -20,7 +20,8 @@ class ISFileManager {
   EntryTemplate settingButtonPrefab{2, 0};
 
   // Lists every setting of the folder; files that cannot be read are kept, logged and counted in one
-  // pop-up. Returns the paths of all readable settings (files removed for a wrong name included);
+  // pop-up. Returns the path of every file it looked at, readable or not (files removed for a wrong name
+  // included);
   // a folder that cannot be made is logged and lists nothing.
   std::vector<std::string> LoadItemSettingsFromFile();
   bool CreateISToJson(ItemSettingData _itemSettingData);

@@ -256,7 +256,6 @@ class Matcher {
   int depth_ = 0;
 };
 
-// Fills `data` and says true when the text is in our layout; else `data` is left half read.
 }  // namespace
 
 bool ReadOurLayout(std::string_view text, ItemSettingData& data) {
