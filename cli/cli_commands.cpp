@@ -3,9 +3,16 @@
 namespace temset::cli {
 
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (!args.empty() && args[0] == "catalogue") return CatalogueCommand({args.begin() + 1, args.end()}, out, err);
-  if (!args.empty() && args[0] == "power") return PowerCommand({args.begin() + 1, args.end()}, out, err);
-  err << "usage: temset-cli catalogue (--json | KIND)\n       temset-cli power FILE...\n";
+  const std::vector<std::string> rest(args.empty() ? args.end() : args.begin() + 1, args.end());
+  if (!args.empty() && args[0] == "catalogue") return CatalogueCommand(rest, out, err);
+  if (!args.empty() && args[0] == "power") return PowerCommand(rest, out, err);
+  if (!args.empty() && args[0] == "show") return ShowCommand(rest, out, err);
+  if (!args.empty() && args[0] == "edit") return EditCommand(rest, out, err);
+  err << "usage: temset-cli catalogue (--json | KIND)\n"
+         "       temset-cli power FILE...\n"
+         "       temset-cli show FILE PLACE PANEL [ARGS...]\n"
+         "       temset-cli edit FILE PLACE ACTION [ARGS...] [, ACTION [ARGS...]]... [--dry-run] [--json]\n"
+         "       temset-cli (show | edit) --help\n";
   return 2;
 }
 

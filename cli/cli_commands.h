@@ -14,6 +14,13 @@ int CatalogueCommand(const std::vector<std::string>& args, std::ostream& out, st
 // One line per item-setting file: its combat power as the app shows it. A file that cannot be read
 // gets a line on `err` and a non-zero status; the others are still computed.
 int PowerCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// An enhancement panel of one item of a setting file as the app draws it, its controls set first.
+int ShowCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// Panel actions on one item of a setting file, all on one copy; the file is replaced once when none is refused.
+int EditCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The shipped resources: installed beside the program, else those of the source tree it was built from.
+std::string ResourceFolder();
 
 // Columns a text takes in a terminal: Hangul and other wide characters take two.
 std::size_t DisplayWidth(const std::string& text);

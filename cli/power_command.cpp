@@ -13,7 +13,8 @@ namespace {
 
 constexpr std::size_t kMaxFileBytes = 64u << 20;
 
-// The shipped resources: installed beside the program, else those of the source tree it was built from.
+}  // namespace
+
 std::string ResourceFolder() {
   char self[PATH_MAX] = {};
   const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
@@ -24,8 +25,6 @@ std::string ResourceFolder() {
   }
   return TEMSET_RESOURCE_DIR;
 }
-
-}  // namespace
 
 int PowerCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.empty()) {

@@ -17,6 +17,9 @@ std::string WriteSettingJson(const ItemSettingData& data);
 // follows "totalUpgrade" (for tools that show catalogue rows; never in a setting file).
 std::string WriteItemJson(const Item& item, bool withCompletedUpgrade, int indentLevel = 0);
 
+// A text as a JSON string, quoted and escaped as the setting file writes its texts.
+std::string WriteJsonString(std::string_view text);
+
 struct SettingReadResult {
   std::optional<ItemSettingData> data;
   std::string error;  // why the text is not an item setting, when data is empty

@@ -202,4 +202,10 @@ std::string WriteItemJson(const Item& item, bool withCompletedUpgrade, int inden
   return std::move(out.text());
 }
 
+std::string WriteJsonString(std::string_view text) {
+  JsonOut out;
+  out.Value(std::string(text));
+  return std::move(out.text());
+}
+
 }  // namespace temset

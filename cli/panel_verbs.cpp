@@ -1,0 +1,161 @@
+#include "panel_verbs.h"
+
+#include <ostream>
+
+#include "enhancement/additional_manager.h"
+#include "screens/bonus_panel_host.h"
+#include "screens/star_panel_host.h"
+
+namespace temset::cli {
+namespace {
+
+using Run = std::function<Outcome(PanelSession&)>;
+using Args = std::span<const std::string>;
+
+// A plain option number: digits only, not too many of them to hold.
+bool ParseNumber(std::string_view text, int& value) {
+  if (text.empty() || text.size() > 6) return false;
+  value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+  }
+  return true;
+}
+
+VerbCall NoArgs(Args args, Run run) {
+  if (!args.empty()) return {{}, "takes no arguments"};
+  return {std::move(run), {}};
+}
+
+VerbCall WithAmazingBonuses(Args args, std::function<Outcome(PanelSession&, const AmazingBonuses&)> run) {
+  AmazingBonuses bonuses;
+  for (const std::string& arg : args) {
+    int n = 0;
+    if (arg == "atk" && !bonuses.attack) {
+      bonuses.attack = true;
+    } else if (arg == "hp" && !bonuses.maxHP) {
+      bonuses.maxHP = true;
+    } else if (arg.starts_with("stat=") && !bonuses.stat && ParseNumber(std::string_view(arg).substr(5), n)) {
+      bonuses.stat = n;
+    } else {
+      return {{}, "'" + arg + "' is not atk, stat=N or hp, each at most once"};
+    }
+  }
+  return {[bonuses, run = std::move(run)](PanelSession& s) { return run(s, bonuses); }, {}};
+}
+
+VerbCall WithBonusLines(Args args) {
+  if (args.empty()) return {{}, "needs K:V for at least one line"};
+  std::vector<BonusChoice> lines;
+  for (const std::string& arg : args) {
+    const std::size_t colon = arg.find(':');
+    BonusChoice line;
+    if (colon == std::string::npos || !ParseNumber(std::string_view(arg).substr(0, colon), line.kind) ||
+        !ParseNumber(std::string_view(arg).substr(colon + 1), line.value))
+      return {{}, "'" + arg + "' is not K:V (two option numbers)"};
+    lines.push_back(line);
+  }
+  return {[lines](PanelSession& s) { return s.bonus().Apply(lines); }, {}};
+}
+
+std::string Numbered(const std::vector<std::string>& options) {
+  std::string text;
+  for (std::size_t k = 0; k < options.size(); ++k) {
+    if (k > 0) text += " | ";
+    text += std::to_string(k) + " " + options[k];
+  }
+  return text;
+}
+
+std::vector<std::string> StarForceLabels() { return {"view: " + StarPanelHost::ViewOptions().at(0)}; }
+
+std::vector<std::string> AmazingLabels() {
+  const auto bonus = StarPanelHost::FirstStepBonusOptions();
+  return {"view: " + StarPanelHost::ViewOptions().at(1), "atk: option 1 of " + Numbered(bonus[0]),
+          "stat=N: option N of " + Numbered(bonus[1]) + " (the first step of a level-150 item)",
+          "hp: option 1 of " + Numbered(bonus[2])};
+}
+
+std::vector<std::string> AmazingResetLabels() { return {"view: " + StarPanelHost::ViewOptions().at(1)}; }
+
+std::vector<std::string> BonusLabels() {
+  const auto& kinds = AdditionalKindLabels();
+  return {"K: " + Numbered({kinds.begin(), kinds.end()}), "V: option of the line's value list, lowest grade first",
+          "lines 0-" + std::to_string(BonusPanelHost::kLines - 1) + " in order, one K:V each"};
+}
+
+std::vector<std::string> BonusKindLabels() {
+  const auto& kinds = AdditionalKindLabels();
+  return {"kinds: " + Numbered({kinds.begin(), kinds.end()})};
+}
+
+// The panel operations the rows name.
+Outcome ShowStar(PanelSession& s) {
+  s.star().ShowStarForce();
+  return {};
+}
+Outcome ShowBonus(PanelSession& s) { return s.bonus().Show({}); }
+Outcome StarUp(PanelSession& s) { return s.star().StarForceUp(); }
+Outcome StarDown(PanelSession& s) { return s.star().StarForceDown(); }
+Outcome AmazingReset(PanelSession& s) { return s.star().AmazingToZero(); }
+Outcome ShowAmazing(PanelSession& s, const AmazingBonuses& b) { return s.star().ShowAmazing(b); }
+Outcome AmazingUp(PanelSession& s, const AmazingBonuses& b) { return s.star().AmazingUp(b); }
+std::vector<PanelLine> StarLines(PanelSession& s) { return s.star().Lines(); }
+std::vector<PanelLine> BonusLines(PanelSession& s) { return s.bonus().Lines(); }
+
+std::function<VerbCall(Args)> Plain(Outcome (*op)(PanelSession&)) {
+  return [op](Args a) { return NoArgs(a, op); };
+}
+std::function<VerbCall(Args)> Amazing(Outcome (*op)(PanelSession&, const AmazingBonuses&)) {
+  return [op](Args a) { return WithAmazingBonuses(a, op); };
+}
+
+}  // namespace
+
+const std::vector<PanelVerb>& ShowVerbs() {
+  static const std::vector<PanelVerb> verbs{
+      {"star", "", StarForceLabels, Plain(ShowStar), StarLines},
+      {"amazing", "[atk] [stat=N] [hp]", AmazingLabels, Amazing(ShowAmazing), StarLines},
+      {"bonus", "", BonusKindLabels, Plain(ShowBonus), BonusLines},
+  };
+  return verbs;
+}
+
+const std::vector<PanelVerb>& EditVerbs() {
+  static const std::vector<PanelVerb> verbs{
+      {"star up", "", StarForceLabels, Plain(StarUp), {}},
+      {"star down", "", StarForceLabels, Plain(StarDown), {}},
+      {"amazing up", "[atk] [stat=N] [hp]", AmazingLabels, Amazing(AmazingUp), {}},
+      {"amazing reset", "", AmazingResetLabels, Plain(AmazingReset), {}},
+      {"bonus", "K:V [K:V]...", BonusLabels, WithBonusLines, {}},
+  };
+  return verbs;
+}
+
+const PanelVerb* FindVerb(const std::vector<PanelVerb>& verbs, std::span<const std::string> action,
+                          std::size_t& named) {
+  for (const PanelVerb& verb : verbs) {
+    std::size_t n = 0;
+    bool matches = true;
+    for (std::size_t at = 0; matches && at < verb.words.size(); ++n) {
+      const std::size_t end = std::min(verb.words.find(' ', at), verb.words.size());
+      matches = n < action.size() && action[n] == verb.words.substr(at, end - at);
+      at = end + 1;
+    }
+    if (matches) {
+      named = n;
+      return &verb;
+    }
+  }
+  return nullptr;
+}
+
+void PrintVerbs(const std::vector<PanelVerb>& verbs, std::ostream& out) {
+  for (const PanelVerb& verb : verbs) {
+    out << "  " << verb.words << (verb.args.empty() ? "" : " ") << verb.args << '\n';
+    for (const std::string& line : verb.labels()) out << "      " << line << '\n';
+  }
+}
+
+}  // namespace temset::cli
