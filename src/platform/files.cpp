@@ -15,6 +15,11 @@
 namespace temset::files {
 namespace {
 
+// The letters of a temporary's name: 12 of 32, 60 bits from the mixed word.
+constexpr std::size_t kTemporaryLetters = 12;
+constexpr std::string_view kTemporaryAlphabet = "abcdefghijklmnopqrstuvwxyz234567";
+static_assert(kTemporaryAlphabet.size() == 32 && kTemporaryLetters * 5 <= 64);
+
 bool WriteAll(int fd, std::string_view content) {
   const char* p = content.data();
   std::size_t left = content.size();
@@ -56,13 +61,12 @@ bool SyncFolder(const std::string& folder) {
 // name) in the folder, created exclusively: no other save, in this process or another, can share it.
 int CreateTemporary(const std::string& folder, std::string& temporary) {
   static std::atomic<std::uint64_t> counter{0};
-  constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz234567";
   for (int attempt = 0; attempt < 64; ++attempt) {
     // Unique enough to make a clash rare (the process, a count, the clock); O_EXCL makes it certain.
     const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     std::uint64_t bits = Mix((static_cast<std::uint64_t>(::getpid()) << 40) ^ (counter.fetch_add(1) << 8) ^ now);
     std::string name = "." + std::string(kTemporaryStem);
-    for (int i = 0; i < 12; ++i, bits >>= 5) name += kLetters[bits & 31];
+    for (std::size_t i = 0; i < kTemporaryLetters; ++i, bits >>= 5) name += kTemporaryAlphabet[bits & 31];
     name += kTemporarySuffix;
     temporary = Join(folder, name);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -93,11 +97,14 @@ bool EnsureFolder(const std::string& folder) {
   return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
 }
 
-std::vector<std::string> ListFiles(const std::string& folder) {
+std::optional<std::vector<std::string>> ListFolder(const std::string& folder) {
   std::vector<std::string> paths;
   DIR* dir = ::opendir(folder.c_str());
-  if (dir == nullptr) return paths;
-  while (const dirent* e = ::readdir(dir)) {
+  if (dir == nullptr) return std::nullopt;
+  for (;;) {
+    errno = 0;
+    const dirent* e = ::readdir(dir);
+    if (e == nullptr) break;
     const std::string_view name(e->d_name);
     if (name == "." || name == "..") continue;
     std::string path = Join(folder, name);
@@ -111,8 +118,15 @@ std::vector<std::string> ListFiles(const std::string& folder) {
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) paths.push_back(std::move(path));
   }
+  // A listing cut short by an error would pass for a folder with fewer files in it.
+  const bool complete = errno == 0;
   ::closedir(dir);
+  if (!complete) return std::nullopt;
   return paths;
+}
+
+std::vector<std::string> ListFiles(const std::string& folder) {
+  return ListFolder(folder).value_or(std::vector<std::string>{});
 }
 
 bool Exists(const std::string& path) {
@@ -179,8 +193,16 @@ bool ReadWholeInto(const std::string& path, std::size_t maxBytes, std::string& c
 }
 
 bool IsTemporaryName(std::string_view fileName) {
-  return fileName.size() > kTemporarySuffix.size() + 1 && fileName.front() == '.' &&
-         fileName.substr(fileName.size() - kTemporarySuffix.size()) == kTemporarySuffix;
+  // What older versions used for every save.
+  if (fileName == ".save.tmp") return true;
+  const std::size_t stem = 1 + kTemporaryStem.size();
+  if (fileName.size() != stem + kTemporaryLetters + kTemporarySuffix.size() || fileName.front() != '.' ||
+      fileName.substr(1, kTemporaryStem.size()) != kTemporaryStem ||
+      fileName.substr(stem + kTemporaryLetters) != kTemporarySuffix)
+    return false;
+  for (const char c : fileName.substr(stem, kTemporaryLetters))
+    if (kTemporaryAlphabet.find(c) == std::string_view::npos) return false;
+  return true;
 }
 
 bool WriteAtomically(const std::string& path, std::string_view content) {

@@ -11,7 +11,10 @@ namespace temset::files {
 std::string Join(std::string_view folder, std::string_view name);
 // Creates the folder (and its parents) when missing; false when that fails.
 bool EnsureFolder(const std::string& folder);
-// Regular files of the folder in the order the file system gives them, as full paths.
+// Regular files of the folder (links followed) in the order the file system gives them, as full paths;
+// nothing when the folder cannot be read to its end.
+std::optional<std::vector<std::string>> ListFolder(const std::string& folder);
+// The same, empty for a folder that cannot be read.
 std::vector<std::string> ListFiles(const std::string& folder);
 bool Exists(const std::string& path);
 // True when no file is left at the path (also when there was none).
@@ -32,8 +35,8 @@ bool ReadWholeInto(const std::string& path, std::size_t maxBytes, std::string& c
 bool WriteAtomically(const std::string& path, std::string_view content);
 inline constexpr std::string_view kTemporaryStem = "save-";
 inline constexpr std::string_view kTemporarySuffix = ".tmp";
-// A name that starts with "." and ends with kTemporarySuffix: a save's temporary (this version's or
-// an older one's), never a setting file.
+// Exactly the name a save gives its temporary (this version's pattern, or the one fixed name of older
+// versions): no file a user made or copied has it, so a listing may clear it.
 bool IsTemporaryName(std::string_view fileName);
 
 std::string_view FileName(std::string_view path);

@@ -8,6 +8,7 @@
 #include "platform/utf8.h"
 #include "storage/item_setting_object.h"
 #include "storage/setting_json.h"
+#include "storage/setting_limits.h"
 
 namespace temset {
 namespace {
@@ -16,8 +17,6 @@ constexpr std::string_view kZeroWidthSpace = "\u200B";
 constexpr std::size_t kMaxNameLength = 100;
 // File names are at most 255 bytes on the file systems we run on; ".json" takes five of them.
 constexpr std::size_t kMaxNameBytes = 255 - 5;
-// Far above any real setting (about 120 KB with a full equipment window); a bigger file is not ours.
-constexpr std::size_t kMaxFileBytes = 64u << 20;
 
 constexpr std::string_view kEnterNameMessage = "템셋팅 이름을 입력하시오.";
 constexpr std::string_view kDuplicateMessage = "중복된 이름의 템셋팅이 존재합니다!";
@@ -26,12 +25,43 @@ constexpr std::string_view kTooLongMessage = "템셋팅 이름이 너무 깁니�
 constexpr std::string_view kSaveFailedMessage = "템셋팅을 저장하지 못했습니다!";
 constexpr std::string_view kOpenFailedMessage = "템셋팅 파일을 읽을 수 없습니다.";
 constexpr std::string_view kDeleteFailedMessage = "템셋팅을 삭제하지 못했습니다.";
+constexpr std::string_view kFolderUnreadableMessage = "템셋팅 폴더를 읽을 수 없습니다.";
+constexpr std::string_view kSettingSuffix = ".json";
 
 std::string UnreadableMessage(std::size_t count) {
   return "읽을 수 없는 템셋팅 파일이 " + std::to_string(count) + "개 있습니다.";
 }
 
+// Only "*.json" files are settings; whatever else a user keeps in the folder is none of ours.
+bool IsSettingFileName(std::string_view name) {
+  return name.size() >= kSettingSuffix.size() && name.substr(name.size() - kSettingSuffix.size()) == kSettingSuffix;
+}
+
+// A name is shown and saved as UTF-8; a byte of a file name that is not (a name made on a system of
+// another encoding) stands as U+FFFD, while the file keeps its own name on disk.
+std::string ValidText(std::string_view bytes) {
+  std::string text;
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const std::size_t start = i;
+    char32_t cp = 0;
+    if (utf8::NextCodePoint(bytes, i, cp)) {
+      text.append(bytes.substr(start, i - start));
+    } else {
+      text += "\uFFFD";
+      ++i;
+    }
+  }
+  return text;
+}
+
 }  // namespace
+
+std::string ISFileManager::SettingNameOf(std::string_view path) {
+  std::string_view name = files::FileName(path);
+  if (IsSettingFileName(name)) name.remove_suffix(kSettingSuffix.size());
+  return ValidText(name);
+}
 
 ISFileManager::ISFileManager(std::string dataFolder, Container& contentTr, PopUpSink& popUps)
     : folder_(std::move(dataFolder)), contentTr(contentTr), popUps_(popUps) {}
@@ -62,20 +92,24 @@ void ISFileManager::AddEntry(const std::string& path, const ItemSettingData& dat
 
 std::vector<std::string> ISFileManager::LoadItemSettingsFromFile() {
   std::vector<std::string> paths;
-  if (!files::EnsureFolder(folder_)) {
-    log::Error("템셋팅 폴더를 만들 수 없습니다: " + folder_);
+  const auto listed = files::EnsureFolder(folder_) ? files::ListFolder(folder_) : std::nullopt;
+  if (!listed) {
+    log::Error("템셋팅 폴더를 읽을 수 없습니다: " + folder_);
+    popUps_.GeneratePopUp(kFolderUnreadableMessage);
     return paths;
   }
   std::size_t unreadable = 0;
   std::string text;
-  for (const std::string& path : files::ListFiles(folder_)) {
-    if (files::IsTemporaryName(files::FileName(path))) {
+  for (const std::string& path : *listed) {
+    const std::string_view fileName = files::FileName(path);
+    if (files::IsTemporaryName(fileName)) {
       // Left by a save that was cut off; the setting's own file is intact.
       files::Delete(path);
       continue;
     }
+    if (!IsSettingFileName(fileName)) continue;
     paths.push_back(path);
-    SettingReadResult read = files::ReadWholeInto(path, kMaxFileBytes, text)
+    SettingReadResult read = files::ReadWholeInto(path, kMaxSettingFileBytes, text)
                                  ? ReadSettingJson(text)
                                  : SettingReadResult{std::nullopt, "cannot be read"};
     if (!read.data) {
@@ -83,11 +117,9 @@ std::vector<std::string> ISFileManager::LoadItemSettingsFromFile() {
       log::Error("템셋팅 파일을 읽을 수 없습니다: " + path + " (" + read.error + ")");
       continue;
     }
-    if (path != files::Join(folder_, read.data->settingName + ".json")) {
-      log::Debug("이름이 맞지 않는 템셋팅 파일을 지웁니다: " + path);
-      files::Delete(path);
-      continue;
-    }
+    // The file's name is the setting's: a copy, a rename or another system's spelling of the name
+    // lists under the name the user sees in the folder (and takes it when opened).
+    read.data->settingName = SettingNameOf(path);
     AddEntry(path, *read.data);
   }
   if (unreadable > 0) popUps_.GeneratePopUp(UnreadableMessage(unreadable));
@@ -149,11 +181,17 @@ bool ISFileManager::DeleteCurFile(const std::string& _path) {
 }
 
 std::optional<ItemSettingData> ISFileManager::GetItemSettingData(const std::string& _path) {
-  const auto text = files::ReadWhole(_path, kMaxFileBytes);
+  const auto text = files::ReadWhole(_path, kMaxSettingFileBytes);
   SettingReadResult read = text ? ReadSettingJson(*text) : SettingReadResult{std::nullopt, "cannot be read"};
   if (!read.data) {
     log::Error("템셋팅 파일을 읽을 수 없습니다: " + _path + " (" + read.error + ")");
     popUps_.GeneratePopUp(kOpenFailedMessage);
+    return std::nullopt;
+  }
+  // Written under the file's name at the next save.
+  if (std::string name = SettingNameOf(_path); read.data->settingName != name) {
+    log::Debug("템셋팅 이름을 파일 이름으로 바꿉니다: " + read.data->settingName + " -> " + name);
+    read.data->settingName = std::move(name);
   }
   return std::move(read.data);
 }

@@ -19,10 +19,10 @@ class ISFileManager {
   ItemSettingUIBase* itemSettingUI = nullptr;
   EntryTemplate settingButtonPrefab{2, 0};
 
-  // Lists every setting of the folder; files that cannot be read are kept, logged and counted in one
-  // pop-up. Returns the path of every file it looked at, readable or not (files removed for a wrong name
-  // included);
-  // a folder that cannot be made is logged and lists nothing.
+  // Lists every setting of the folder (its "*.json" files) under its file's name, and clears what cut-off
+  // saves left; no other file is touched or counted. Files that cannot be read are kept, logged and
+  // counted in one pop-up. Returns the path of every setting file, readable or not. A folder that cannot
+  // be made or read is logged, said in a pop-up and lists nothing.
   std::vector<std::string> LoadItemSettingsFromFile();
   bool CreateISToJson(ItemSettingData _itemSettingData);
   // Completes the record in place and replaces its file; false (with a pop-up) when the write failed.
@@ -30,6 +30,8 @@ class ISFileManager {
   bool SaveIs(ItemSettingData& _itemSettingData, const std::string& _path);
   // Deletes the file, then its entry and key; when the file stays, so do they (with a pop-up): false.
   bool DeleteCurFile(const std::string& _path);
+  // The setting of the file, named after the file (a stored name that differs is logged once and
+  // replaced: the next save writes the file's name).
   std::optional<ItemSettingData> GetItemSettingData(const std::string& _path);
 
   const std::string& folder() const { return folder_; }
@@ -37,6 +39,8 @@ class ISFileManager {
 
   // A name that can be a file of the folder and nothing else; empty when it can, else the message.
   static std::string_view CheckSettingName(std::string_view name);
+  // The name of the setting a file holds: its file name without ".json", made valid UTF-8.
+  static std::string SettingNameOf(std::string_view path);
 
  private:
   friend class ItemSettingObject;

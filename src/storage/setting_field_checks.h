@@ -9,6 +9,7 @@
 #include "model/enum_names.h"
 #include "model/stat_bound.h"
 #include "storage/record_members.h"
+#include "storage/setting_limits.h"
 
 // What a value read from a setting file must be to fit its field; both readers of the file use these.
 namespace temset::setting_json {
@@ -16,19 +17,22 @@ namespace temset::setting_json {
 template <class R>
 concept Record = requires(R& r) { VisitMembers(r, [](std::string_view, auto&) {}); };
 
+// The enumeration values a file may hold. A kind of item, a weapon kind and the percent-or-plus flag
+// pick rows of tables (item lists, pictures, weapon constants, how a value applies), so only members
+// read. Grades, set names, class groups, classes and line kinds are shown by name and "NULL" (or
+// "-잡옵-") stands for any other value, so every value of their width reads.
 template <class E>
-bool IsMember(E value) {
+bool IsReadable(E value) {
   if constexpr (std::is_same_v<E, ItemType>) return MemberName(kItemTypeMembers, value).has_value();
   if constexpr (std::is_same_v<E, WeaponType>) return MemberName(kWeaponTypeMembers, value).has_value();
-  if constexpr (std::is_same_v<E, OptionGrade>) return MemberName(kOptionGradeMembers, value).has_value();
-  if constexpr (std::is_same_v<E, PotentialOption>) return MemberName(kPotentialOptionMembers, value).has_value();
   if constexpr (std::is_same_v<E, PP>) return MemberName(kPPMembers, value).has_value();
-  if constexpr (std::is_same_v<E, SetName>) return MemberName(kSetNameMembers, value).has_value();
-  if constexpr (std::is_same_v<E, CharacterClassGroup>)
-    return MemberName(kCharacterClassGroupMembers, value).has_value();
-  if constexpr (std::is_same_v<E, CharacterClass>) return IsCharacterClassMember(value);
-  return false;
+  return std::is_same_v<E, OptionGrade> || std::is_same_v<E, PotentialOption> || std::is_same_v<E, SetName> ||
+         std::is_same_v<E, CharacterClassGroup> || std::is_same_v<E, CharacterClass>;
 }
+
+// How many elements a list member may hold (see storage/setting_limits.h).
+template <class T>
+inline constexpr std::size_t kMaxElements = std::is_same_v<T, Item> ? kMaxInventoryItems : kMaxExceptionalLines;
 
 // The values an int member may take. An item's ints, with those of its option lines (which only items
 // hold), lie within the stat bound, so that sums of them stay exact; the character's level and extra
@@ -73,7 +77,7 @@ std::string_view Convert(long long n, E& out) {
     raw = static_cast<U>(n);
   }
   out = static_cast<E>(raw);
-  if (!IsMember(out)) return "not a member of its enumeration";
+  if (!IsReadable(out)) return "not a member of its enumeration";
   return {};
 }
 

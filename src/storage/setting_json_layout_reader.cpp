@@ -101,6 +101,7 @@ class Matcher {
     ++depth_;
     bool first = true;
     do {
+      if (out.size() == kMaxElements<T>) Off();  // the other reader gives the reason
       Separator(first);
       Value(out.emplace_back());
     } while (p_ != end_ && *p_ == ',');

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <type_traits>
@@ -14,6 +15,7 @@
 #include "storage/setting_field_checks.h"
 #include "storage/setting_json.h"
 #include "storage/setting_json_layout_reader.h"
+#include "storage/setting_limits.h"
 
 namespace temset {
 namespace {
@@ -115,6 +117,8 @@ void Read(dom::element v, std::string_view member, std::array<T, N>& out, IntRan
 template <class T>
 void Read(dom::element v, std::string_view member, std::vector<T>& out) {
   const dom::array array = Take(v.get_array(), member);
+  // The count comes from the file: it is checked before it is given room.
+  if (array.size() > setting_json::kMaxElements<T>) Refuse(member, "too many elements");
   out.clear();
   out.reserve(array.size());
   for (const dom::element element : array) {
@@ -123,9 +127,18 @@ void Read(dom::element v, std::string_view member, std::vector<T>& out) {
   }
 }
 
+// A parser keeps the room of the largest document it has read; past a real setting's size that room is
+// given back once the document is read, so one odd file costs no memory for the rest of the run.
+constexpr std::size_t kKeptBytes = 1u << 20;
+
 // The text with the zeroed tail the parser reads past the end; one buffer per thread, reused.
-simdjson::padded_string_view Padded(std::string_view text) {
+std::vector<char>& PaddingBuffer() {
   thread_local std::vector<char> buffer;
+  return buffer;
+}
+
+simdjson::padded_string_view Padded(std::string_view text) {
+  std::vector<char>& buffer = PaddingBuffer();
   const std::size_t capacity = text.size() + simdjson::SIMDJSON_PADDING;
   if (buffer.size() < capacity) buffer.resize(capacity);
   std::memcpy(buffer.data(), text.data(), text.size());
@@ -133,29 +146,59 @@ simdjson::padded_string_view Padded(std::string_view text) {
   return simdjson::padded_string_view(buffer.data(), text.size(), buffer.size());
 }
 
+// One parser per thread: its buffers are reused from file to file.
+dom::parser& Parser() {
+  thread_local dom::parser parser;
+  return parser;
+}
+
+void GiveBackLargeBuffers() {
+  if (Parser().capacity() > kKeptBytes) Parser() = dom::parser{};
+  if (PaddingBuffer().size() > kKeptBytes + simdjson::SIMDJSON_PADDING) std::vector<char>().swap(PaddingBuffer());
+}
+
+ItemSettingData ReadAnyLayout(std::string_view text) {
+  const simdjson::padded_string_view padded = Padded(text);
+  const dom::element root = Take(Parser().parse(padded.data(), padded.size(), false), "document");
+  ItemSettingData data;
+  Read(root, "document", data);
+  // Any JSON object has the shape of a setting with every member missing; one without its name is not one.
+  if (root.at_key("settingName").error()) Refuse("settingName", "missing");
+  return data;
+}
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 }  // namespace
 
 SettingReadResult ReadSettingJson(std::string_view text) {
   SettingReadResult result;
-  if (setting_json::ReadOurLayout(text, result.data.emplace())) {
-    CompleteForSave(*result.data);
+  // Some editors put a byte-order mark before UTF-8 text; it is no part of the document.
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
+  if (text.size() > kMaxSettingFileBytes) {
+    result.error = "document: larger than a setting file may be";
     return result;
   }
-  result.data.reset();
   try {
-    const simdjson::padded_string_view padded = Padded(text);
-    // One parser per thread: its buffers are reused from file to file.
-    thread_local dom::parser parser;
-    const dom::element root = Take(parser.parse(padded.data(), padded.size(), false), "document");
-    ItemSettingData data;
-    Read(root, "document", data);
+    if (setting_json::ReadOurLayout(text, result.data.emplace())) {
+      CompleteForSave(*result.data);
+      return result;
+    }
+    result.data.reset();
+    ItemSettingData data = ReadAnyLayout(text);
     CompleteForSave(data);
     result.data = std::move(data);
   } catch (const Refused& e) {
     result.error = e.what();
   } catch (const simdjson::simdjson_error& e) {
     result.error = e.what();
+  } catch (const std::bad_alloc&) {
+    // Within the bounds above this does not happen on a machine with room for the app; if it does, the
+    // file is refused and the listing goes on.
+    result.data.reset();
+    result.error = "document: not enough memory to read it";
   }
+  GiveBackLargeBuffers();
   return result;
 }
 

@@ -35,6 +35,7 @@ TEST(FileAccess, AFileWhereTheFolderShouldBeFailsEveryOperation) {
   EXPECT_FALSE(files::WriteAtomically(inside, "x"));
   EXPECT_FALSE(files::Delete(inside));
   EXPECT_FALSE(files::ReadWhole(inside, 100));
+  EXPECT_FALSE(files::ListFolder(folder));
   EXPECT_TRUE(files::ListFiles(folder).empty());
   EXPECT_EQ(testing::ReadFile(folder), "not a folder");
   EXPECT_EQ(FileNames(temp.path()), std::vector<std::string>{"data"});
@@ -67,7 +68,14 @@ TEST(FileAccess, TemporaryNamesAreTheSavesOwnAndNoSettingsFile) {
   };
   const std::vector<Case> cases{
       {".save-abcdefgh2345.tmp", true},  // this version's
+      {".save-zzzzzzzzzzzz.tmp", true},
       {".save.tmp", true},               // the one fixed name of older versions
+      {".save-abcdefgh234.tmp", false},   // a letter short
+      {".save-abcdefgh23456.tmp", false}, // a letter over
+      {".save-abcdefgh2341.tmp", false},  // 1 is none of the letters
+      {".save-ABCDEFGH2345.tmp", false},
+      {".notes.tmp", false},              // a user's own hidden file
+      {".abc.json.tmp", false},
       {".tmp", false},
       {"save.tmp", false},
       {"abc.json", false},

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <optional>
 
 #include "platform/files.h"
 #include "storage/setting_json.h"
@@ -113,8 +116,10 @@ TEST_F(Files, UnreadableFilesAreKeptLoggedAndCountedOnce) {
   testing::WriteFile(folder + "/empty.json", "");
   testing::WriteFile(folder + "/cut.json", good.substr(0, 500));
   testing::WriteFile(folder + "/zeros.json", std::string(1000, '\0'));
-  testing::WriteFile(folder + "/notes.txt", "메모");
   testing::WriteFile(folder + "/shape.json", "{\"settingName\": \"shape\", \"items\": 3}");
+  // Every member of a setting may be missing, but not its name: any other JSON object is no setting.
+  testing::WriteFile(folder + "/object.json", "{}");
+  testing::WriteFile(folder + "/config.json", "{\"theme\": \"dark\", \"fontSize\": 14}");
   const auto before = FileNames(folder);
 
   popUps.messages.clear();
@@ -124,36 +129,110 @@ TEST_F(Files, UnreadableFilesAreKeptLoggedAndCountedOnce) {
 
   EXPECT_EQ(fresh.childCount(), 1u);
   EXPECT_EQ(fresh.GetChild(0).labels[0]->text(), "good");
-  EXPECT_EQ(paths.size(), 6u);
+  EXPECT_EQ(paths.size(), 7u);
   EXPECT_EQ(FileNames(folder), before);  // nothing deleted, nothing rewritten
   EXPECT_EQ(testing::ReadFile(folder + "/cut.json"), good.substr(0, 500));
-  EXPECT_EQ(popUps.messages, std::vector<std::string>{"읽을 수 없는 템셋팅 파일이 5개 있습니다."});
+  EXPECT_EQ(testing::ReadFile(folder + "/config.json"), "{\"theme\": \"dark\", \"fontSize\": 14}");
+  EXPECT_EQ(popUps.messages, std::vector<std::string>{"읽을 수 없는 템셋팅 파일이 6개 있습니다."});
   // One line for each unreadable file, the file and the parser's reason, in the order the folder lists them.
   const std::string prefix = "템셋팅 파일을 읽을 수 없습니다: " + folder + "/";
   std::vector<std::string> unreadable;
   for (const std::string& line : log.TakeErrors()) {
     EXPECT_EQ(line.rfind(prefix, 0), 0u) << line;
     unreadable.push_back(line.substr(prefix.size(), line.find(" (", prefix.size()) - prefix.size()));
+    if (line.find("object.json") != std::string::npos) {
+      EXPECT_NE(line.find("settingName: missing"), std::string::npos) << line;
+    }
   }
   std::sort(unreadable.begin(), unreadable.end());
-  EXPECT_EQ(unreadable, (std::vector<std::string>{"cut.json", "empty.json", "notes.txt", "shape.json", "zeros.json"}));
+  EXPECT_EQ(unreadable, (std::vector<std::string>{"config.json", "cut.json", "empty.json", "object.json", "shape.json",
+                                                  "zeros.json"}));
 }
 
-TEST_F(Files, AFileRenamedByHandIsRemovedAtTheNextListing) {
-  ISFileManager m = Manager();
-  ASSERT_TRUE(m.CreateISToJson(ItemSettingData("abc", CharacterClassGroup::Magician, CharacterClass::Bishop)));
-  ASSERT_EQ(::rename((folder + "/abc.json").c_str(), (folder + "/abd.json").c_str()), 0);
+// What users do with the files of the folder. Nothing the listing finds is deleted but the saves' own
+// temporaries; a readable setting lists under its file's name, whatever name it stores.
+TEST_F(Files, TheListingLosesNoFileOfTheUser) {
+  ItemSettingData stored("abc", CharacterClassGroup::Magician, CharacterClass::Bishop);
+  CompleteForSave(stored);
+  const std::string abc = WriteSettingJson(stored);
+  // 한글 written as precomposed syllables (NFC, what this app writes) and as jamo (NFD, as some
+  // systems store file names): U+1112 U+1161 U+11AB, U+1100 U+1173 U+11AF.
+  const std::string nfc = "한글";
+  const std::string nfd = "\u1112\u1161\u11AB\u1100\u1173\u11AF";
+  ItemSettingData korean(nfc, CharacterClassGroup::Pirate, CharacterClass::Ark);
+  CompleteForSave(korean);
+  const std::string saved = "." + std::string(files::kTemporaryStem) + "abcdefgh2345" + std::string(files::kTemporarySuffix);
+
+  struct Case {
+    std::string file, content;
+    std::optional<std::string> listedAs;  // nothing: not listed
+  };
+  const std::vector<Case> cases{
+      {"abc.json", abc, "abc"},
+      {"abd.json", abc, "abd"},              // renamed by hand
+      {"abc (1).json", abc, "abc (1)"},      // a copy, maybe the only one left
+      {"abc.json.bak", abc, std::nullopt},   // a backup is no setting
+      {nfd + ".json", WriteSettingJson(korean), nfd},  // copied from a system that decomposes names
+      // EUC-KR 한: two bytes that are no UTF-8; the name is shown with U+FFFD in their place
+      {"\xC7\xD1.json", abc, "\uFFFD\uFFFD"},
+      {"notes.txt", "메모", std::nullopt},
+      {".notes.tmp", "사용자의 파일", std::nullopt},  // like a temporary, but not the saves' own name
+      {".save-abcdefgh234.tmp", "{\"half", std::nullopt},
+  };
+  ASSERT_TRUE(files::EnsureFolder(folder));
+  for (const Case& c : cases) testing::WriteFile(files::Join(folder, c.file), c.content);
+  ASSERT_EQ(::symlink("abc.json", (folder + "/link.json").c_str()), 0);
   // Left by saves that were cut off, of this version and of an older one with one fixed name.
-  testing::WriteFile(files::Join(folder, "." + std::string(files::kTemporaryStem) + "abcdefgh2345" +
-                                             std::string(files::kTemporarySuffix)),
-                     "{\"half");
+  testing::WriteFile(files::Join(folder, saved), "{\"half");
   testing::WriteFile(folder + "/.save.tmp", "{\"half");
 
-  Container fresh;
-  ISFileManager again(folder, fresh, popUps);
-  again.LoadItemSettingsFromFile();
-  EXPECT_EQ(fresh.childCount(), 0u);
-  EXPECT_TRUE(FileNames(folder).empty());
+  ISFileManager m = Manager();
+  const auto paths = m.LoadItemSettingsFromFile();
+
+  std::vector<std::string> listed;
+  for (std::size_t i = 0; i < list.childCount(); ++i) listed.push_back(ListedName(i));
+  std::vector<std::string> expected{"link"};
+  for (const Case& c : cases)
+    if (c.listedAs) expected.push_back(*c.listedAs);
+  std::sort(listed.begin(), listed.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(listed, expected);
+  EXPECT_EQ(paths.size(), expected.size());
+  EXPECT_TRUE(popUps.messages.empty());
+  for (const Case& c : cases) EXPECT_EQ(testing::ReadFile(files::Join(folder, c.file)), c.content) << c.file;
+  EXPECT_EQ(testing::ReadFile(folder + "/link.json"), abc);
+  EXPECT_FALSE(files::Exists(files::Join(folder, saved)));
+  EXPECT_FALSE(files::Exists(folder + "/.save.tmp"));
+}
+
+// Opened, a setting takes its file's name, says so once, and keeps it from its next save on.
+TEST_F(Files, ASettingStoredUnderAnotherNameTakesItsFilesName) {
+  ItemSettingData stored("abc", CharacterClassGroup::Magician, CharacterClass::Bishop);
+  CompleteForSave(stored);
+  ASSERT_TRUE(files::EnsureFolder(folder));
+  testing::WriteFile(folder + "/abd.json", WriteSettingJson(stored));
+  testing::WriteFile(folder + "/\xC7\xD1.json", WriteSettingJson(stored));
+
+  for (const std::string file : {"abd.json", "\xC7\xD1.json"}) {
+    SCOPED_TRACE(file);
+    const std::string path = files::Join(folder, file);
+    const std::string name = ISFileManager::SettingNameOf(path);
+    ISFileManager m = Manager();
+    log.debug.clear();
+    auto data = m.GetItemSettingData(path);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->settingName, name);
+    EXPECT_EQ(log.debug, std::vector<std::string>{"템셋팅 이름을 파일 이름으로 바꿉니다: abc -> " + name});
+    ASSERT_TRUE(m.SaveIs(*data, path));
+
+    log.debug.clear();
+    const auto reread = ReadSettingJson(testing::ReadFile(path));
+    ASSERT_TRUE(reread.data) << reread.error;
+    EXPECT_EQ(reread.data->settingName, name);
+    ASSERT_TRUE(m.GetItemSettingData(path));
+    EXPECT_TRUE(log.debug.empty());
+  }
+  EXPECT_EQ(FileNames(folder), (std::vector<std::string>{"abd.json", "\xC7\xD1.json"}));
 }
 
 TEST_F(Files, SaveRewritesAndLeavesNoAbsentLines) {
@@ -228,15 +307,27 @@ TEST_F(Files, AFolderThatCannotBeMadeListsNothingAndCreatesNothing) {
   ISFileManager m = Manager();
   EXPECT_TRUE(m.LoadItemSettingsFromFile().empty());
   EXPECT_EQ(list.childCount(), 0u);
-  EXPECT_EQ(log.TakeErrors(), std::vector<std::string>{"템셋팅 폴더를 만들 수 없습니다: " + folder});
-  EXPECT_TRUE(popUps.messages.empty());
+  EXPECT_EQ(log.TakeErrors(), std::vector<std::string>{"템셋팅 폴더를 읽을 수 없습니다: " + folder});
+  EXPECT_EQ(popUps.messages, std::vector<std::string>{"템셋팅 폴더를 읽을 수 없습니다."});
 
+  popUps.messages.clear();
   EXPECT_FALSE(m.CreateISToJson(ItemSettingData("abc", CharacterClassGroup::Warrior, CharacterClass::Hero)));
   EXPECT_EQ(popUps.messages, std::vector<std::string>{"템셋팅을 저장하지 못했습니다!"});
   EXPECT_EQ(list.childCount(), 0u);
   EXPECT_TRUE(log.debug.empty());  // no "CreateISToJson 성공"
   EXPECT_EQ(log.TakeErrors(), std::vector<std::string>{"템셋팅 폴더를 만들 수 없습니다: " + folder});
   EXPECT_EQ(testing::ReadFile(folder), "not a folder");
+}
+
+// A folder that is there but cannot be opened (here a link to itself, which stops even root) says so:
+// an empty list would tell the user their settings are gone.
+TEST_F(Files, AFolderThatCannotBeReadSaysSo) {
+  ASSERT_EQ(::symlink("ITemSettingFiles", folder.c_str()), 0);
+  ISFileManager m = Manager();
+  EXPECT_TRUE(m.LoadItemSettingsFromFile().empty());
+  EXPECT_EQ(list.childCount(), 0u);
+  EXPECT_EQ(popUps.messages, std::vector<std::string>{"템셋팅 폴더를 읽을 수 없습니다."});
+  EXPECT_EQ(log.TakeErrors(), std::vector<std::string>{"템셋팅 폴더를 읽을 수 없습니다: " + folder});
 }
 
 TEST_F(Files, TappingAnEntryOpensTheSettingReadAfresh) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "catalogue/item_dictionary.h"
+#include "model/my_extension.h"
 #include "model/stat_bound.h"
 #include "storage/setting_json.h"
 #include "support/temp_folder.h"
@@ -16,6 +17,11 @@ ItemSettingData NewSetting() {
   ItemSettingData data("abc", CharacterClassGroup::Pirate, CharacterClass::Eunwol);
   CompleteForSave(data);
   return data;
+}
+
+const std::string& kGoodText() {
+  static const std::string text = WriteSettingJson(NewSetting());
+  return text;
 }
 
 // An item with a different value in every member, so a member read into the wrong field shows.
@@ -259,6 +265,56 @@ TEST(SettingFile, EveryCatalogueItemReadsBack) {
   EXPECT_EQ(WriteSettingJson(*read.data), text);
 }
 
+// Grades, set names, class groups, classes and line kinds outside their tables are shown as "NULL" (a
+// line as "-잡옵-"), so a file may hold any value of their width: both readers take it, and it is written
+// back as it was read.
+TEST(SettingFile, ValuesOutsideTheTablesReadAndShowAsNull) {
+  ItemSettingData data = NewSetting();
+  data.charaacterClassGroup = static_cast<CharacterClassGroup>(200);
+  data.charaacterClass = static_cast<CharacterClass>(5009);
+  Item& item = data.items[3];
+  item = Item(ItemType::Weapon, "제네시스 투핸드소드");
+  item.reqClassGroup = CharacterClassGroup::Fail;
+  item.reqClass = static_cast<CharacterClass>(-1);
+  item.upPotentialGrade = static_cast<OptionGrade>(9);
+  item.downPotentialGrade = static_cast<OptionGrade>(255);
+  item.setName = static_cast<SetName>(30);
+  item.upPotential = {Potential(static_cast<PotentialOption>(23), 7, PP::Plus),
+                      Potential(static_cast<PotentialOption>(255), -3, PP::Percent), Potential()};
+  item.soulOption = Potential(static_cast<PotentialOption>(99), 1, PP::Plus);
+  data.Inventory = {item};
+  data.Inventory[0].setName = static_cast<SetName>(std::numeric_limits<int>::min());
+  CompleteForSave(data);
+
+  const std::string text = WriteSettingJson(data);
+  const auto read = ReadBoth(text);
+  ASSERT_TRUE(read.data) << read.error;
+  EXPECT_EQ(WriteSettingJson(*read.data), text);
+  const Item& back = read.data->items[3];
+  EXPECT_EQ(static_cast<int>(back.downPotentialGrade), 255);
+  EXPECT_EQ(static_cast<int>(read.data->Inventory[0].setName), std::numeric_limits<int>::min());
+  for (const std::string_view shown :
+       {MyExtension::ToFriendlyString(read.data->charaacterClassGroup), MyExtension::ToFriendlyString(read.data->charaacterClass),
+        MyExtension::ToFriendlyString(back.reqClassGroup), MyExtension::ToFriendlyString(back.reqClass),
+        MyExtension::ToFriendlyString(back.upPotentialGrade), MyExtension::ToFriendlyString(back.downPotentialGrade),
+        MyExtension::ToFriendlyString(back.setName)})
+    EXPECT_EQ(shown, "NULL");
+  EXPECT_EQ(back.upPotential[0]->ToString(), "-잡옵-");
+  EXPECT_EQ(back.upPotential[1]->ToString(), "-잡옵-");
+  EXPECT_EQ(back.soulOption->ToString(), "-잡옵-");
+}
+
+// A byte-order mark, as some editors write before UTF-8, is no part of the document, in either layout.
+TEST(SettingFile, AByteOrderMarkIsSkipped) {
+  const std::string bom = "\xEF\xBB\xBF";
+  for (const std::string& text : {bom + kGoodText(), bom + kGoodText() + " "}) {
+    const auto read = ReadSettingJson(text);
+    ASSERT_TRUE(read.data) << read.error;
+    EXPECT_EQ(WriteSettingJson(*read.data), kGoodText());
+  }
+  EXPECT_FALSE(ReadSettingJson(bom + bom + kGoodText()).data);  // one mark, not any number of them
+}
+
 struct BadText {
   const char* what;
   std::string text;
@@ -292,9 +348,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BadText{"level_beyond_int", Replace(kGood, "\"Level\": 260", "\"Level\": 4294967296")},
                       BadText{"level_fraction", Replace(kGood, "\"Level\": 260", "\"Level\": 2.5")},
                       BadText{"type_not_a_kind", Replace(kGood, "\"type\": -1", "\"type\": 26")},
-                      BadText{"grade_not_a_grade", Replace(kGood, "\"upPotentialGrade\": 0", "\"upPotentialGrade\": 9")},
-                      BadText{"class_not_a_class", Replace(kGood, "\"charaacterClass\": 5006", "\"charaacterClass\": 5009")},
-                      BadText{"set_beyond_sets", Replace(kGood, "\"setName\": 0", "\"setName\": 30")},
+                      BadText{"weapon_not_a_kind", Replace(kGood, "\"weaponType\": 0", "\"weaponType\": 35")},
+                      BadText{"neither_percent_nor_plus", Replace(kGood, "\"percentOrPlus\": 0", "\"percentOrPlus\": 2")},
+                      BadText{"grade_beyond_byte", Replace(kGood, "\"upPotentialGrade\": 0", "\"upPotentialGrade\": 256")},
+                      BadText{"class_beyond_int", Replace(kGood, "\"charaacterClass\": 5006", "\"charaacterClass\": 2147483648")},
+                      BadText{"no_name", Replace(kGood, "\"settingName\": \"abc\",\n    ", "")},
+                      BadText{"empty_object", "{}"},
+                      BadText{"another_programs_config", "{\"theme\": \"dark\", \"fontSize\": 14}"},
                       BadText{"option_beyond_byte", Replace(kGood, "\"potentialOption\": 0", "\"potentialOption\": 256")},
                       BadText{"flag_is_number", Replace(kGood, "\"isLucky\": false", "\"isLucky\": 0")},
                       BadText{"four_lines", Replace(kGood, "\"upPotentialN\": [\n                0,",
