@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 #include "model/stat_bound.h"
@@ -111,7 +112,11 @@ int WeaponATKAdditional(int reqLev, int basic, int grade) {
   constexpr float kStep = 1.1f;
   const int tiers = static_cast<int>(static_cast<float>(std::max(reqLev, 0)) / 40.0f);
   const float hundredths = static_cast<float>(std::max(basic, 0)) / 100.0f;
-  const float growth = static_cast<float>(std::pow(static_cast<double>(kStep), static_cast<double>(grade) - 3.0));
+  // A power past the float range (grades far beyond any table) is infinite, as the game's float would be;
+  // converting that double to float as it stands would be undefined.
+  const double power = std::pow(static_cast<double>(kStep), static_cast<double>(grade) - 3.0);
+  const float growth = power <= std::numeric_limits<float>::max() ? static_cast<float>(power)
+                                                                  : std::numeric_limits<float>::infinity();
   const double product = static_cast<double>(tiers + 1) * static_cast<double>(hundredths) * static_cast<double>(grade) *
                          static_cast<double>(growth);
   return ClampToStatBound(std::ceil(product));

@@ -21,9 +21,11 @@ bool AllowedInName(char32_t c) {
          (c >= U'가' && c <= U'힣') || (c >= U'ㄱ' && c <= U'ㅎ') || (c >= U'ㅏ' && c <= U'ㅣ');
 }
 
+// The shortest plain decimal that reads back as the value (0.0001, not 1e-04): the one form the field
+// reads. The largest float has 39 digits, the smallest 45 decimals.
 std::string FloatText(float value) {
-  char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  char buf[64];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
   return ec == std::errc() ? std::string(buf, end) : "0";
 }
 

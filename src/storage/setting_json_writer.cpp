@@ -25,7 +25,9 @@ class JsonOut {
   void Value(float f) {
     char buf[32];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
-    Put(std::string_view(buf, static_cast<std::size_t>((ec == std::errc() ? end : buf) - buf)));
+    const std::string_view text(buf, static_cast<std::size_t>((ec == std::errc() ? end : buf) - buf));
+    // "-0" is an integer to a JSON reader, and integers have no negative zero: the fraction keeps the sign.
+    Put(text == "-0" ? std::string_view("-0.0") : text);
   }
   void Value(const std::string& s) { String(s); }
   template <class E>

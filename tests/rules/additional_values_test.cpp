@@ -148,6 +148,9 @@ TEST(WeaponATKAdditional, ExtremeInputsStayDefined) {
   EXPECT_EQ(WeaponATKAdditional(INT_MAX, INT_MAX, 7), kStatBound);
   // 1.1^INT_MAX is infinite; times a base attack of 0 it is NaN, which counts as 0.
   EXPECT_EQ(WeaponATKAdditional(200, 0, INT_MAX), 0);
+  // 1.1^997 (about 1.6e41) is finite in double and beyond float: infinite growth, clamped or NaN.
+  EXPECT_EQ(WeaponATKAdditional(200, 100, 1000), kStatBound);
+  EXPECT_EQ(WeaponATKAdditional(200, -5, 1000), 0);
 }
 
 struct LevelCase {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "platform/files.h"
 #include "screens/app_fixture.h"
 
@@ -215,6 +218,27 @@ TEST_F(OpenSetting, ExtraStatsAreAppliedTogetherOrNotAtAll) {
   w().criDamage_text.SetText("1e40");
   Invoke("SetPlusStats");
   EXPECT_EQ(data().plusStat.stats[0], 1000);
+}
+
+// The field shows what the setting holds in the one form it reads: applying the shown text unchanged
+// keeps the value, however small or large.
+TEST_F(OpenSetting, CriticalDamageIsShownAsThePlainDecimalItReads) {
+  struct Case {
+    float value;
+    const char* shown;
+  };
+  for (const Case& c : {Case{0.0001f, "0.0001"}, Case{100000.0f, "100000"}, Case{12.5f, "12.5"}, Case{-0.0f, "-0"},
+                        Case{std::numeric_limits<float>::max(), "340282346638528859811704183484516925440"},
+                        Case{std::numeric_limits<float>::denorm_min(),
+                             "0.000000000000000000000000000000000000000000001"}}) {
+    data().plusStat.criDamage = c.value;
+    settingScreen().ui.SetPlusStatTexts();
+    EXPECT_EQ(w().criDamage_text.text(), c.shown);
+    Invoke("SetPlusStats");
+    EXPECT_EQ(PopUpTexts().back(), "레벨 및 추가 스탯이 적용되었습니다.") << c.shown;
+    EXPECT_EQ(data().plusStat.criDamage, c.value) << c.shown;
+    EXPECT_EQ(std::signbit(data().plusStat.criDamage), std::signbit(c.value)) << c.shown;
+  }
 }
 
 TEST_F(OpenSetting, InventoryTapsBeyondTheInventoryDoNothing) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <limits>
 #include <string>
@@ -124,17 +125,6 @@ TEST(SettingFile, EveryMemberSurvivesTheRoundTrip) {
   EXPECT_FLOAT_EQ(read.data->plusStat.criDamage, 12.5f);
 }
 
-TEST(SettingFile, TheLargestCriticalDamageReadsBack) {
-  for (const float value : {std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
-                            std::numeric_limits<float>::denorm_min(), 0.1f}) {
-    ItemSettingData data = NewSetting();
-    data.plusStat.criDamage = value;
-    const auto read = ReadSettingJson(WriteSettingJson(data));
-    ASSERT_TRUE(read.data) << value << ": " << read.error;
-    EXPECT_EQ(read.data->plusStat.criDamage, value);
-  }
-}
-
 TEST(SettingFile, CompletedUpgradesAreNeitherWrittenNorRead) {
   ItemSettingData data = NewSetting();
   data.items[7] = Item(ItemType::Weapon, "제네시스 투핸드소드");
@@ -198,6 +188,22 @@ SettingReadResult ReadBoth(const std::string& text) {
     EXPECT_EQ(WriteSettingJson(*ours.data), WriteSettingJson(*general.data));
   }
   return ours;
+}
+
+// Every float the field can hold is written so that it reads back as itself, sign of zero included:
+// write(read(write(x))) = write(x).
+TEST(SettingFile, CriticalDamageReadsBackAsWritten) {
+  for (const float value : {std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::denorm_min(), 0.1f, 0.0f, -0.0f, 0.0001f, 100000.0f, 1e38f}) {
+    ItemSettingData data = NewSetting();
+    data.plusStat.criDamage = value;
+    const std::string text = WriteSettingJson(data);
+    const auto read = ReadBoth(text);
+    ASSERT_TRUE(read.data) << value << ": " << read.error;
+    EXPECT_EQ(read.data->plusStat.criDamage, value);
+    EXPECT_EQ(std::signbit(read.data->plusStat.criDamage), std::signbit(value)) << value;
+    EXPECT_EQ(WriteSettingJson(*read.data), text) << value;
+  }
 }
 
 // Every int an item stores, its option lines' included, lies within the stat bound.
