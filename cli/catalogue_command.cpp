@@ -44,18 +44,29 @@ void PrintJson(const ItemDictionary& catalogue, std::ostream& out) {
   out << "]\n";
 }
 
-void PrintTable(const std::vector<Item>& list, std::ostream& out) {
+// A stand-in's name may differ from the game's; its last column says so.
+constexpr const char* kStandInNote = "대체 이름";
+
+void PrintTable(const ItemDictionary& catalogue, std::size_t k, std::ostream& out) {
+  const std::vector<Item>& list = *catalogue.itemListList[k];
   std::size_t nameWidth = DisplayWidth("이름");
-  for (const Item& item : list) nameWidth = std::max(nameWidth, DisplayWidth(item.name));
+  std::size_t setWidth = DisplayWidth("세트");
+  auto setOf = [](const Item& item) {
+    return item.setName == SetName::NULL_ ? std::string("-") : std::string(MyExtension::ToFriendlyString(item.setName));
+  };
+  for (const Item& item : list) {
+    nameWidth = std::max(nameWidth, DisplayWidth(item.name));
+    setWidth = std::max(setWidth, DisplayWidth(setOf(item)));
+  }
   out << Padded("번호", 5) << ' ' << Padded("이름", nameWidth) << ' ' << Padded("레벨", 5) << ' '
-      << Padded("직업군", 16) << ' ' << "세트\n";
+      << Padded("직업군", 16) << ' ' << Padded("세트", setWidth) << ' ' << "비고\n";
   for (std::size_t i = 0; i < list.size(); ++i) {
     const Item& item = list[i];
-    const std::string set =
-        item.setName == SetName::NULL_ ? "-" : std::string(MyExtension::ToFriendlyString(item.setName));
-    out << Padded(std::to_string(i), 5) << ' ' << Padded(item.name, nameWidth) << ' '
-        << Padded(std::to_string(item.reqLev), 5) << ' '
-        << Padded(std::string(MyExtension::ToFriendlyString(item.reqClassGroup)), 16) << ' ' << set << '\n';
+    std::string line = Padded(std::to_string(i), 5) + ' ' + Padded(item.name, nameWidth) + ' ' +
+                       Padded(std::to_string(item.reqLev), 5) + ' ' +
+                       Padded(std::string(MyExtension::ToFriendlyString(item.reqClassGroup)), 16) + ' ';
+    line += catalogue.IsStandIn(k, i) ? Padded(setOf(item), setWidth) + ' ' + kStandInNote : setOf(item);
+    out << line << '\n';
   }
 }
 
@@ -76,7 +87,7 @@ int CatalogueCommand(const std::vector<std::string>& args, std::ostream& out, st
     err << "temset-cli: unknown kind '" << args[0] << "'\n" << kUsage;
     return 2;
   }
-  PrintTable(*catalogue.itemListList[static_cast<std::size_t>(k)], out);
+  PrintTable(catalogue, static_cast<std::size_t>(k), out);
   return 0;
 }
 

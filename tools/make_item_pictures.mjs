@@ -63,6 +63,17 @@ const SET_COLOUR = {
 };
 const SUPERIOR_COLOUR = '#FF9433';
 const KIND_COLOUR = { Android: '#8FC7DD' };
+
+// The parts of exceptional enhancement, drawn like the items under the names the app looks them up by
+// (Image/ExceptionalPart/<name>), all in one colour.
+const EXCEPTIONAL_PARTS = [
+  ['악몽의 조각', 'shattered-glass'],
+  ['그라비티 모듈', 'processor'],
+  ['파멸의 징표', 'skull-signet'],
+  ['충정의 투구', 'crested-helmet'],
+];
+const EXCEPTIONAL_COLOUR = '#FF6B4A';
+
 // Items of no set: silver that warms up with the level.
 const LEVEL_BANDS = [
   [160, '#EDE3C8'],
@@ -77,6 +88,9 @@ const SET_NAMES = new Set([
   ...['Rootabis', 'Absolute', 'Arcane', 'Eternel'].flatMap((f) =>
     ['Warrior', 'Magician', 'Bowman', 'Thief', 'Pirate'].map((g) => `${f}_${g}`)),
 ]);
+
+// The catalogue's mark of a row whose name stands in for an item the game may name differently.
+const STAND_IN_MARK = 'stand-in';
 
 function fail(line, what) {
   throw new Error(`items table line ${line}: ${what}`);
@@ -110,7 +124,8 @@ function readTable(text) {
     if (!/^-?\d+$/.test(reqLevText)) fail(line, `level is not a number: ${JSON.stringify(reqLevText)}`);
     const fields = {};
     for (const assignment of cols.slice(16)) {
-      if (assignment === '') continue;
+      // A stand-in is drawn like any other item of its kind.
+      if (assignment === '' || assignment === STAND_IN_MARK) continue;
       const eq = assignment.indexOf('=');
       if (eq < 0) fail(line, `assignment without '=': ${JSON.stringify(assignment)}`);
       fields[assignment.slice(0, eq)] = assignment.slice(eq + 1);
@@ -288,6 +303,10 @@ function main() {
   const star = iconPath(icons, 'round-star');
   for (const [name, colour] of [['StarForceMark', '#FFE400'], ['AmazingMark', '#00FFFD']]) {
     if (writeIfChanged(path.join(args.out, 'Image', `${name}.svg`), starMarkPicture(star, colour), written)) ++changed;
+  }
+  for (const [name, icon] of EXCEPTIONAL_PARTS) {
+    const file = path.join(args.out, 'Image', 'ExceptionalPart', `${name}.svg`);
+    if (writeIfChanged(file, itemPicture(iconPath(icons, icon), EXCEPTIONAL_COLOUR), written)) ++changed;
   }
   const removed = removeStale(itemRoot, written);
   for (const file of removed) console.log(`removed ${path.relative(args.out, file)}`);

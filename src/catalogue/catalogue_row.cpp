@@ -99,9 +99,8 @@ void Assign(Item& item, std::string_view field, std::string_view value, int line
 
 }  // namespace
 
-void ForEachCatalogueRow(std::string_view table,
-                         const std::function<void(Item&&, const std::vector<CatalogueAssignment>&)>& add) {
-  std::vector<CatalogueAssignment> assignments;
+void ForEachCatalogueRow(std::string_view table, const std::function<void(Item&&, const CatalogueRowNotes&)>& add) {
+  CatalogueRowNotes notes;
   int line = 0;
   while (!table.empty()) {
     const auto eol = table.find('\n');
@@ -139,18 +138,24 @@ void ForEachCatalogueRow(std::string_view table,
               upgrades, scissors);
 
     int fixedLines = 0;
-    assignments.clear();
+    notes.assignments.clear();
+    notes.standIn = false;
     while (!rest.empty()) {
       const auto tab = rest.find('\t');
       const std::string_view assignment = rest.substr(0, tab);
       rest = tab == std::string_view::npos ? std::string_view{} : rest.substr(tab + 1);
       if (assignment.empty()) continue;
+      if (assignment == kStandInMark) {
+        if (notes.standIn) Fail(line, "second stand-in mark");
+        notes.standIn = true;
+        continue;
+      }
       const auto eq = assignment.find('=');
       if (eq == std::string_view::npos) Fail(line, "assignment without '=': " + std::string(assignment));
       Assign(item, assignment.substr(0, eq), assignment.substr(eq + 1), line, fixedLines);
-      assignments.push_back({assignment.substr(0, eq), assignment.substr(eq + 1)});
+      notes.assignments.push_back({assignment.substr(0, eq), assignment.substr(eq + 1)});
     }
-    add(std::move(item), assignments);
+    add(std::move(item), notes);
   }
 }
 

@@ -26,12 +26,17 @@ ItemDictionary::ItemDictionary()
                    &faceList,    &eyeList,      &shirtList,   &pantsList,  &shoesList,  &earringList,
                    &shoulderList, &glovesList,  &androidList, &emblemList, &badgeList,  &medalList,
                    &subWeaponList, &capeList,   &heartList} {
-  ForEachCatalogueRow(CatalogueTable(), [this](Item&& item, const std::vector<CatalogueAssignment>&) {
+  ForEachCatalogueRow(CatalogueTable(), [this](Item&& item, const CatalogueRowNotes& notes) {
     const int list = ListIndexOfKind(item.type);
     // The table is compiled in and checked by the tests; a row of a kind without a list is a build fault.
     if (list < 0) throw std::logic_error("catalogue row of a kind without a list: " + item.name);
     itemListList[static_cast<std::size_t>(list)]->push_back(std::move(item));
+    standIns_[static_cast<std::size_t>(list)].push_back(notes.standIn);
   });
+}
+
+bool ItemDictionary::IsStandIn(std::size_t list, std::size_t index) const {
+  return list < standIns_.size() && index < standIns_[list].size() && standIns_[list][index];
 }
 
 }  // namespace temset

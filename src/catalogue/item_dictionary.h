@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +22,13 @@ class ItemDictionary {
       shirtList, pantsList, shoesList, earringList, shoulderList, glovesList, androidList, emblemList, badgeList,
       medalList, subWeaponList, capeList, heartList;
   std::vector<std::vector<Item>*> itemListList;
+
+  // Whether item `index` of list `list` is a stand-in: its row fills a count in the game's naming style
+  // where no real item of its kind, level and class group is known. False for a position out of range.
+  bool IsStandIn(std::size_t list, std::size_t index) const;
+
+ private:
+  std::array<std::vector<bool>, static_cast<std::size_t>(ItemType::Heart) + 1> standIns_;  // per list, per item
 };
 
 // The catalogue's data table as compiled into the program (one row per item, tab-separated).

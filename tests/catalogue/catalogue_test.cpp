@@ -4,6 +4,8 @@
 
 #include <map>
 #include <set>
+#include <stdexcept>
+#include <tuple>
 
 #include "catalogue/catalogue_row.h"
 
@@ -65,8 +67,8 @@ TEST(Catalogue, ListsHoldTheirCountsAndLevels) {
 TEST(Catalogue, AssignmentCountsAsWritten) {
   std::map<std::string, int> count;
   std::map<std::string, std::multiset<std::string>> values;
-  ForEachCatalogueRow(CatalogueTable(), [&](Item&&, const std::vector<CatalogueAssignment>& assignments) {
-    for (const auto& a : assignments) {
+  ForEachCatalogueRow(CatalogueTable(), [&](Item&&, const CatalogueRowNotes& notes) {
+    for (const auto& a : notes.assignments) {
       ++count[std::string(a.field)];
       values[std::string(a.field)].insert(std::string(a.value));
     }
@@ -258,6 +260,62 @@ TEST(Catalogue, ComparedNamesAreEachInExactlyOneList) {
       lists += std::any_of(list->begin(), list->end(), [&](const Item& i) { return i.name == name; });
     EXPECT_EQ(lists, 1) << name;
   }
+}
+
+TEST(CatalogueRow, ReadsTheStandInMarkApartFromTheAssignments) {
+  const std::string table =
+      "Ring\t가\t10\t1\t1\t1\t1\t0\t0\t0\t0\t0\t0\t0\t0\t-1\tbasicMaxMP=5\tstand-in\n"
+      "Ring\t나\t10\t1\t1\t1\t1\t0\t0\t0\t0\t0\t0\t0\t0\t-1\tstand-in\tisLucky=true\n"
+      "Ring\t다\t10\t1\t1\t1\t1\t0\t0\t0\t0\t0\t0\t0\t0\t-1\tisLucky=true\n"
+      "Android\t라\t10\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t999\n";
+  std::vector<std::tuple<std::string, bool, std::size_t>> rows;
+  ForEachCatalogueRow(table, [&](Item&& item, const CatalogueRowNotes& notes) {
+    rows.emplace_back(item.name, notes.standIn, notes.assignments.size());
+    if (item.name == "나") {
+      EXPECT_TRUE(item.isLucky);
+    }
+  });
+  EXPECT_EQ(rows, (std::vector<std::tuple<std::string, bool, std::size_t>>{
+                      {"가", true, 1}, {"나", true, 1}, {"다", false, 1}, {"라", false, 0}}));
+
+  for (const char* bad : {"\tstand-in\tstand-in\n", "\tstand\n", "\tStand-in\n"}) {
+    const std::string row = "Ring\t가\t10\t1\t1\t1\t1\t0\t0\t0\t0\t0\t0\t0\t0\t-1" + std::string(bad);
+    EXPECT_THROW(ForEachCatalogueRow(row, [](Item&&, const CatalogueRowNotes&) {}), std::invalid_argument) << bad;
+  }
+}
+
+// Stand-ins fill counts only where no real item is known: never a row the tables above fix or another part
+// compares by name, and only in the groups README lists.
+TEST(Catalogue, StandInsAreOnlyInTheirGroups) {
+  const ItemDictionary& d = Catalogue();
+  const std::vector<std::pair<std::size_t, std::size_t>> telling{
+      {0, 0}, {0, 1}, {0, 27}, {0, 40}, {0, 47}, {2, 11}, {3, 8}, {3, 12}, {3, 28},
+      {4, 3}, {12, 1}, {14, 0}, {18, 65}, {18, 161}, {20, 6}};
+  for (const auto& [list, index] : telling) EXPECT_FALSE(d.IsStandIn(list, index)) << list << ", " << index;
+  for (const char* name : {"제네시스 라즐리", "제네시스 라피스", "해방된 카이세리움", "제네시스 대거", "아케인셰이드 대거",
+                           "앱솔랩스 슬래셔", "파프니르 다마스커스", "혼테일의 목걸이", "카오스 혼테일의 목걸이",
+                           "도미네이터 펜던트", "몽환의 벨트", "마력이 깃든 안대", "커맨더 포스 이어링",
+                           "루즈 컨트롤 머신 마크", "피어리스 펜던트", "타임리스 프렐류드", "피어리스 프렐류드",
+                           "타임리스 리스트", "피어리스 리스트"}) {
+    for (std::size_t k = 0; k < d.itemListList.size(); ++k)
+      for (std::size_t i = 0; i < d.itemListList[k]->size(); ++i)
+        if ((*d.itemListList[k])[i].name == name) {
+          EXPECT_FALSE(d.IsStandIn(k, i)) << name;
+        }
+  }
+  // ring, pendant, weapon, face, eye, earring, android, emblem, medal, secondary
+  const std::set<std::size_t> groups{0, 2, 3, 6, 7, 11, 14, 15, 17, 18};
+  std::size_t standIns = 0;
+  for (std::size_t k = 0; k < d.itemListList.size(); ++k) {
+    for (std::size_t i = 0; i < d.itemListList[k]->size(); ++i) {
+      if (!d.IsStandIn(k, i)) continue;
+      ++standIns;
+      EXPECT_TRUE(groups.count(k)) << (*d.itemListList[k])[i].name;
+    }
+  }
+  EXPECT_GT(standIns, 0u);
+  EXPECT_FALSE(d.IsStandIn(21, 0));
+  EXPECT_FALSE(d.IsStandIn(0, d.ringList.size()));
 }
 
 TEST(Catalogue, FixedLinesAreEvaluatedKinds) {

@@ -69,6 +69,26 @@ TEST(CatalogueCommand, TableOfOneList) {
   }
 }
 
+// A stand-in's row says that its name may differ from the game's; a real item's row says nothing there.
+TEST(CatalogueCommand, TableMarksTheStandIns) {
+  const ItemDictionary catalogue;
+  const Output o = RunCli({"catalogue", "Android"});
+  ASSERT_EQ(o.status, 0) << o.err;
+  std::istringstream lines(o.out);
+  std::string header;
+  std::getline(lines, header);
+  EXPECT_NE(header.find("비고"), std::string::npos);
+  std::size_t row = 0, marked = 0;
+  for (std::string line; std::getline(lines, line); ++row) {
+    const bool standIn = line.ends_with("대체 이름");
+    EXPECT_EQ(standIn, catalogue.IsStandIn(14, row)) << line;
+    marked += standIn;
+  }
+  EXPECT_EQ(row, catalogue.androidList.size());
+  EXPECT_FALSE(catalogue.IsStandIn(14, 0));  // the android that tells the list's rule is a real one
+  EXPECT_GT(marked, 0u);
+}
+
 TEST(CatalogueCommand, RefusesWhatItDoesNotKnow) {
   for (const auto& args : std::vector<std::vector<std::string>>{
            {"catalogue"}, {"catalogue", "Sword"}, {"catalogue", "21"}, {"catalogue", "-1"}, {"nothing"}, {}}) {
