@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "catalogue/item_dictionary.h"
 #include "evaluation/set_card_templates.h"
+#include "evaluation/set_counts.h"
 #include "evaluation/set_option_manager.h"
 #include "evaluation/set_option_object.h"
 #include "evaluation/slots.h"
@@ -40,8 +43,9 @@ TEST(ShippedSetCards, EveryCatalogueItemWithASetIsAPieceOfItsCard) {
   EXPECT_GT(items, 0) << "the catalogue has no set items";
 }
 
-// A piece named on a card is spelled as in the catalogue, or it could never be marked.
-TEST(ShippedSetCards, EveryNamedPieceThatCanBeWornIsACatalogueItemOfItsKind) {
+// A piece named on a card is spelled as in the catalogue, or it could never be marked; and every piece is of a
+// kind that some slot takes.
+TEST(ShippedSetCards, EveryPieceIsOfAKindASlotTakesAndEveryNamedPieceIsACatalogueItem) {
   const ItemDictionary dictionary;
   std::set<std::pair<ItemType, std::string>> catalogue;
   for (const auto* list : dictionary.itemListList)
@@ -49,11 +53,78 @@ TEST(ShippedSetCards, EveryNamedPieceThatCanBeWornIsACatalogueItemOfItsKind) {
   for (int n = 1; n <= kSetNameLast; ++n) {
     const SetCardTemplate& t = ShippedCards()[static_cast<std::size_t>(n)];
     for (std::size_t j = 0; j < t.itemNames.size(); ++j) {
-      // An overall has no slot, and an any-of-kind entry stands for a family.
-      if (t.choose1Array[j] || IndexFromType(t.itemTypes[j]) < 0) continue;
-      EXPECT_TRUE(catalogue.count({t.itemTypes[j], t.itemNames[j]}))
-          << t.setName << ": " << t.itemNames[j] << " (" << ItemTypeName(t.itemTypes[j]) << ")";
+      const std::string piece = t.setName + ": " + t.itemNames[j] + " (" + std::string(ItemTypeName(t.itemTypes[j])) + ")";
+      EXPECT_GE(IndexFromType(t.itemTypes[j]), 0) << piece;
+      // An any-of-kind entry stands for a family.
+      if (t.choose1Array[j]) continue;
+      EXPECT_TRUE(catalogue.count({t.itemTypes[j], t.itemNames[j]})) << piece;
     }
+  }
+}
+
+constexpr int kSlots = static_cast<int>(kSlotCount);
+
+bool Fits(const Item& item, int slot) {
+  return TypeFromIndex(slot) == item.type || IndexFromType(item.type) == slot;
+}
+
+// Kuhn's augmenting path: gives piece j a free slot, moving pieces that hold slots it could use.
+bool Place(std::size_t j, const std::vector<std::vector<const Item*>>& items, std::vector<bool>& tried,
+           std::vector<int>& pieceInSlot) {
+  for (int slot = 0; slot < kSlots; ++slot) {
+    const auto s = static_cast<std::size_t>(slot);
+    if (tried[s] || std::none_of(items[j].begin(), items[j].end(), [&](const Item* i) { return Fits(*i, slot); }))
+      continue;
+    tried[s] = true;
+    if (pieceInSlot[s] < 0 || Place(static_cast<std::size_t>(pieceInSlot[s]), items, tried, pieceInSlot)) {
+      pieceInSlot[s] = static_cast<int>(j);
+      return true;
+    }
+  }
+  return false;
+}
+
+// No catalogue item belongs to these sets, as no real piece of them is known: their cards never show.
+const std::set<SetName> kOutOfReachOnPurpose{SetName::ImmortalMeisterHero, SetName::EternalMeisterHero};
+
+// Every tier a card shows can be reached: as many of its pieces as its highest tier needs, each a catalogue
+// item of the set in a slot of its own, are counted by the same road as the set cards and combat power,
+// without help from a lucky item.
+TEST(ShippedSetCards, EveryTierACardShowsCanBeReachedWithCatalogueItems) {
+  const ItemDictionary dictionary;
+  for (int n = 1; n <= kSetNameLast; ++n) {
+    const SetName set = static_cast<SetName>(n);
+    const SetCardTemplate& t = ShippedCards()[static_cast<std::size_t>(n)];
+    SCOPED_TRACE(t.setName);
+    std::vector<std::vector<const Item*>> items(t.itemNames.size());  // catalogue items of each piece
+    for (const auto* list : dictionary.itemListList)
+      for (const Item& item : *list) {
+        if (item.setName != set) continue;
+        const int piece = PieceOf(t.itemNames, t.itemTypes, t.choose1Array, item);
+        EXPECT_GE(piece, 0) << item.name;
+        if (piece >= 0) items[static_cast<std::size_t>(piece)].push_back(&item);
+      }
+    if (kOutOfReachOnPurpose.count(set)) {
+      for (const auto& piece : items) EXPECT_TRUE(piece.empty()) << "a catalogue item has this set: give it its tiers";
+      continue;
+    }
+    std::vector<int> pieceInSlot(kSlotCount, -1);
+    for (std::size_t j = 0; j < items.size(); ++j) {
+      std::vector<bool> tried(kSlotCount, false);
+      Place(j, items, tried, pieceInSlot);
+    }
+    ItemSettingData data("세트", CharacterClassGroup::NULL_, CharacterClass::NULL_);
+    for (int slot = 0; slot < kSlots; ++slot) {
+      const int piece = pieceInSlot[static_cast<std::size_t>(slot)];
+      if (piece < 0) continue;
+      const auto& candidates = items[static_cast<std::size_t>(piece)];
+      const auto fitting = std::find_if(candidates.begin(), candidates.end(), [&](const Item* i) { return Fits(*i, slot); });
+      data.items[static_cast<std::size_t>(slot)] = (*fitting)->DeepCopy();
+    }
+    const auto counts = CountSets(data, ShippedCards());
+    ASSERT_EQ(counts.size(), 1u);
+    EXPECT_GE(counts[0].CountExcludingLuckyItem(), t.setCounts.back())
+        << "the highest tier needs " << t.setCounts.back() << " pieces";
   }
 }
 
