@@ -197,11 +197,13 @@ PanelShown {
                         visible: shownPanel ? shownPanel.shown : false
                         Layout.fillWidth: true
                         sourceComponent: modelData.kind === "bonus" ? bonusStats
+                                       : modelData.kind === "cube" ? cubePanel
                                        : modelData.kind === "star" ? starForce : notYet
                     }
                 }
                 Component { id: bonusStats; BonusStatPanel { objectName: "bonusStatPanel" } }
                 Component { id: starForce; StarForcePanel { objectName: "starForcePanel" } }
+                Component { id: cubePanel; CubePanel { objectName: "cubePanel" } }
                 Component {
                     id: notYet
                     Text {

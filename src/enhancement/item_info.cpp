@@ -2,6 +2,7 @@
 
 #include "catalogue/item_pictures.h"
 #include "enhancement/additional_manager.h"
+#include "enhancement/cube_manager.h"
 #include "enhancement/star_force_manager.h"
 #include "enhancement/item_info_texts.h"
 #include "rules/star_force_rules.h"
@@ -182,6 +183,7 @@ void ItemInfo::OnItemEnchantValueChanged(Dropdown& dropdown) {
     view.SetValue(0);
     starForceManager->OnDropdownChanged(view);
   }
+  if (v == kCubeOption && cubeManager != nullptr) cubeManager->Init();
 }
 
 }  // namespace temset

@@ -20,6 +20,7 @@
 namespace temset {
 
 class AdditionalManager;
+class CubeManager;
 class StarForceManager;
 
 // The item detail panel: shows one item of the catalogue, the inventory or the equipment slots, moves it
@@ -44,6 +45,7 @@ class ItemInfo : public ItemInfoBase {
   // Made by the screen after this panel, since it needs the panel; may stay null.
   AdditionalManager* additionalManager = nullptr;
   StarForceManager* starForceManager = nullptr;
+  CubeManager* cubeManager = nullptr;
 
   // Remembers the source and fills the whole panel; `_reset` also closes the enhancement panels and
   // scrolls to the top.

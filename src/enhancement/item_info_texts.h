@@ -20,15 +20,16 @@ struct NotYetText {
   int option;
   std::string_view text;
 };
-inline constexpr std::array<NotYetText, 5> kNotYetTexts{{
+inline constexpr std::array<NotYetText, 4> kNotYetTexts{{
     {2, "주문서 강화는 아직 준비 중입니다."},
-    {4, "잠재능력 재설정은 아직 준비 중입니다."},
     {5, "익셉셔널 강화는 아직 준비 중입니다."},
     {6, "소울 장착은 아직 준비 중입니다."},
     {7, "아이템 성장은 아직 준비 중입니다."},
 }};
 // The option of the enhancement selector that opens the star panel.
 inline constexpr int kStarForceOption = 3;
+// The option that opens the potential panel.
+inline constexpr int kCubeOption = 4;
 
 inline constexpr std::string_view kClassGroupMismatchMessage = "직업군이 일치하지 않습니다.";
 // An item of a kind without an equipment slot (only a file can hold one).

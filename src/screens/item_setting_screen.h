@@ -3,6 +3,7 @@
 #include <string>
 
 #include "enhancement/additional_manager.h"
+#include "enhancement/cube_manager.h"
 #include "enhancement/item_info.h"
 #include "enhancement/star_force_manager.h"
 #include "evaluation/item_setting_logic.h"
@@ -38,12 +39,17 @@ class ItemSettingScreen : public Screen {
   AdditionalManager additionalManager;
   StarForceWidgets starForceWidgets;
   StarForceManager starForceManager;
+  // The potential panel and the shipped lists it reads, each once per program.
+  PotentialLists potentialLists;
+  CubeWidgets cubeWidgets;
+  CubeManager cubeManager;
 
  private:
   // The screen's repeated widgets: the slots, the browser's kinds, the extra-stat fields.
   void RegisterTables();
   void RegisterItemInfo();
   void RegisterStarForce();
+  void RegisterCube();
 };
 
 // The folder of the setting files inside the app's private data folder.
