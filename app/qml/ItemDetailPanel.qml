@@ -197,12 +197,14 @@ PanelShown {
                         visible: shownPanel ? shownPanel.shown : false
                         Layout.fillWidth: true
                         sourceComponent: modelData.kind === "bonus" ? bonusStats
+                                       : modelData.kind === "scroll" ? spellPanel
                                        : modelData.kind === "cube" ? cubePanel
                                        : modelData.kind === "star" ? starForce : notYet
                     }
                 }
                 Component { id: bonusStats; BonusStatPanel { objectName: "bonusStatPanel" } }
                 Component { id: starForce; StarForcePanel { objectName: "starForcePanel" } }
+                Component { id: spellPanel; SpellPanel { objectName: "spellPanel" } }
                 Component { id: cubePanel; CubePanel { objectName: "cubePanel" } }
                 Component {
                     id: notYet

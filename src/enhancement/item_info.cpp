@@ -2,6 +2,7 @@
 
 #include "catalogue/item_pictures.h"
 #include "enhancement/additional_manager.h"
+#include "enhancement/spell_manager.h"
 #include "enhancement/cube_manager.h"
 #include "enhancement/star_force_manager.h"
 #include "enhancement/item_info_texts.h"
@@ -178,6 +179,12 @@ void ItemInfo::OnItemEnchantValueChanged(Dropdown& dropdown) {
   const std::array<Panel*, kEnforcePanels> panels = widgets.EnforcePanels();
   for (std::size_t k = 0; k < panels.size(); ++k) panels[k]->SetActive(static_cast<int>(k) + 1 == v);
   if (v == 1 && additionalManager != nullptr) additionalManager->UIReset();
+  if (v == kSpellOption && spellManager != nullptr) {
+    Dropdown& family = spellManager->widgets.spellDropdown1;
+    family.SetValue(0);
+    spellManager->OnDropdown1Changed(family);
+    spellManager->UpdateUpgradeCountText();
+  }
   if (v == kStarForceOption && starForceManager != nullptr) {
     Dropdown& view = starForceManager->widgets.dropdown;
     view.SetValue(0);

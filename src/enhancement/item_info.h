@@ -20,6 +20,7 @@
 namespace temset {
 
 class AdditionalManager;
+class SpellManager;
 class CubeManager;
 class StarForceManager;
 
@@ -45,6 +46,7 @@ class ItemInfo : public ItemInfoBase {
   // Made by the screen after this panel, since it needs the panel; may stay null.
   AdditionalManager* additionalManager = nullptr;
   StarForceManager* starForceManager = nullptr;
+  SpellManager* spellManager = nullptr;
   CubeManager* cubeManager = nullptr;
 
   // Remembers the source and fills the whole panel; `_reset` also closes the enhancement panels and

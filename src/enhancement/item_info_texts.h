@@ -20,12 +20,13 @@ struct NotYetText {
   int option;
   std::string_view text;
 };
-inline constexpr std::array<NotYetText, 4> kNotYetTexts{{
-    {2, "주문서 강화는 아직 준비 중입니다."},
+inline constexpr std::array<NotYetText, 3> kNotYetTexts{{
     {5, "익셉셔널 강화는 아직 준비 중입니다."},
     {6, "소울 장착은 아직 준비 중입니다."},
     {7, "아이템 성장은 아직 준비 중입니다."},
 }};
+// The option of the enhancement selector that opens the scroll panel.
+inline constexpr int kSpellOption = 2;
 // The option of the enhancement selector that opens the star panel.
 inline constexpr int kStarForceOption = 3;
 // The option that opens the potential panel.

@@ -44,10 +44,12 @@ ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PanelStack& panelStack, P
                         {&additionalValues[0], &additionalValues[1], &additionalValues[2], &additionalValues[3]},
                         {&additionalExplanations[0], &additionalExplanations[1]}),
       starForceManager(itemInfo, starForceWidgets),
+      spellManager(itemInfo, popUps, spellWidgets),
       potentialLists(resources),
       cubeManager(itemInfo, itemSettingLogic, ui, popUps, potentialLists, cubeWidgets) {
   itemInfo.additionalManager = &additionalManager;
   itemInfo.starForceManager = &starForceManager;
+  itemInfo.spellManager = &spellManager;
   itemInfo.cubeManager = &cubeManager;
   ui.openItemInfo = [this](ItemType type, int index, bool mine, bool inventory, int cell) {
     itemInfo.Init(type, index, mine, inventory, cell, true);
@@ -145,6 +147,7 @@ ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PanelStack& panelStack, P
 
   RegisterItemInfo();
   RegisterStarForce();
+  RegisterSpell();
   RegisterCube();
   fileManager.LoadItemSettingsFromFile();
 }
@@ -216,7 +219,7 @@ void ItemSettingScreen::RegisterItemInfo() {
     const int option = static_cast<int>(k) + 1;
     const bool notYet = std::any_of(kNotYetTexts.begin(), kNotYetTexts.end(),
                                     [option](const NotYetText& note) { return note.option == option; });
-    const std::string kind = option == 1 ? "bonus" : option == kCubeOption ? "cube" : option == kStarForceOption ? "star" : "notYet";
+    const std::string kind = option == 1 ? "bonus" : option == kSpellOption ? "scroll" : option == kCubeOption ? "cube" : option == kStarForceOption ? "star" : "notYet";
     TableRow& row = AddRow(enforce, panels[k]->name(), notYet ? "notYet" : kind, {}, option);
     AddPart(registry, row, "panel", "info/" + row.key, *panels[k]);
     if (notYet) AddPart(registry, row, "noteLabel", "info/" + row.key + "/note", w.notYetTexts[k - 1]);

@@ -5,6 +5,7 @@
 #include "enhancement/additional_manager.h"
 #include "enhancement/cube_manager.h"
 #include "enhancement/item_info.h"
+#include "enhancement/spell_manager.h"
 #include "enhancement/star_force_manager.h"
 #include "evaluation/item_setting_logic.h"
 #include "evaluation/set_option_manager.h"
@@ -39,6 +40,8 @@ class ItemSettingScreen : public Screen {
   AdditionalManager additionalManager;
   StarForceWidgets starForceWidgets;
   StarForceManager starForceManager;
+  SpellWidgets spellWidgets;
+  SpellManager spellManager;
   // The potential panel and the shipped lists it reads, each once per program.
   PotentialLists potentialLists;
   CubeWidgets cubeWidgets;
@@ -49,6 +52,7 @@ class ItemSettingScreen : public Screen {
   void RegisterTables();
   void RegisterItemInfo();
   void RegisterStarForce();
+  void RegisterSpell();
   void RegisterCube();
 };
 

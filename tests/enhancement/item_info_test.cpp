@@ -523,8 +523,9 @@ TEST_F(EnhancementSelector, EachOptionShowsOnePanel) {
 }
 
 TEST_F(EnhancementSelector, LaterPanelsSayTheyAreNotReady) {
-  // The star panel (option 3) and the potential panel (option 4) are ready: they have no such note.
-  const std::vector<std::string> expected{"주문서 강화는 아직 준비 중입니다.",     "",
+  // The scroll panel (option 2), the star panel (option 3) and the potential panel (option 4) are ready:
+  // they have no such note.
+  const std::vector<std::string> expected{"",                                      "",
                                           "",                                      "익셉셔널 강화는 아직 준비 중입니다.",
                                           "소울 장착은 아직 준비 중입니다.",       "아이템 성장은 아직 준비 중입니다."};
   ASSERT_EQ(std::size(w.notYetTexts), expected.size());
