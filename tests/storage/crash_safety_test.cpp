@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <thread>
 
@@ -24,6 +26,12 @@ ItemSettingData BigSetting(int level) {
   return data;
 }
 
+// How many kills: 300 in the suite, TEMSET_KILL_ROUNDS of them in a long run (see README).
+int KillRounds() {
+  const char* rounds = std::getenv("TEMSET_KILL_ROUNDS");
+  return rounds != nullptr && std::atoi(rounds) > 0 ? std::atoi(rounds) : 300;
+}
+
 // A child process saves the same setting in a loop, each time with a new level, and is killed at a
 // random moment. After every kill the file must parse and hold one of the levels written.
 TEST(CrashSafety, AKilledSaveLeavesTheOldOrTheNewFile) {
@@ -37,8 +45,9 @@ TEST(CrashSafety, AKilledSaveLeavesTheOldOrTheNewFile) {
   const auto oneSave = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
   std::mt19937 random(20261223);
   std::uniform_int_distribution<long> delayMicros(0, std::max<long>(4000, 3 * oneSave.count()));
-  int lastSeen = 100;
-  for (int round = 0; round < 300; ++round) {
+  const int rounds = KillRounds();
+  int lastSeen = 100, intact = 0;
+  for (int round = 0; round < rounds; ++round) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -51,10 +60,14 @@ TEST(CrashSafety, AKilledSaveLeavesTheOldOrTheNewFile) {
 
     const std::string text = testing::ReadFile(path);
     const auto read = ReadSettingJson(text);
-    ASSERT_TRUE(read.data) << "round " << round << ": " << read.error;
-    ASSERT_GE(read.data->plusStat.Level, lastSeen) << "round " << round;
-    lastSeen = read.data->plusStat.Level;
+    EXPECT_TRUE(read.data) << "round " << round << ": " << read.error;
+    if (!read.data) continue;
+    EXPECT_GE(read.data->plusStat.Level, lastSeen) << "round " << round;
+    intact += read.data->plusStat.Level >= lastSeen;
+    lastSeen = std::max(lastSeen, read.data->plusStat.Level);
   }
+  std::printf("%d of %d kills in the middle of saves left the file intact\n", intact, rounds);
+  EXPECT_EQ(intact, rounds);
   EXPECT_GT(lastSeen, 100);  // the children did get to save
 
   // What the killed saves left behind are temporaries, which the next listing clears.
