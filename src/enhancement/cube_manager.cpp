@@ -37,12 +37,12 @@ int RestoredOption(const std::vector<std::string>& options, int stored, const st
 }  // namespace
 
 CubeManager::Side CubeManager::Upper(CubeWidgets& w) {
-  return {PotentialSide::Up,        "잠재능력",           w.upP_Dropdowns,      w.upNotice,
+  return {PotentialSide::Up,        "잠재옵션",           w.upP_Dropdowns,      w.upNotice,
           &Item::upPotentialPossible, &Item::upPotentialGrade, &Item::upPotential, &Item::upPotentialN};
 }
 
 CubeManager::Side CubeManager::Lower(CubeWidgets& w) {
-  return {PotentialSide::Down,        "에디셔널 잠재능력",       w.downP_Dropdowns,      w.downNotice,
+  return {PotentialSide::Down,        "에디셔널 잠재옵션",       w.downP_Dropdowns,      w.downNotice,
           &Item::downPotentialPossible, &Item::downPotentialGrade, &Item::downPotential, &Item::downPotentialN};
 }
 

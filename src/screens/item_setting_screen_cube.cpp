@@ -11,8 +11,8 @@ void ItemSettingScreen::RegisterCube() {
     std::array<Dropdown, 4>& dropdowns;
     Label& notice;
   };
-  const SideParts sides[] = {{"up", "잠재능력", w.upP_Dropdowns, w.upNotice},
-                             {"down", "에디셔널 잠재능력", w.downP_Dropdowns, w.downNotice}};
+  const SideParts sides[] = {{"up", "잠재옵션", w.upP_Dropdowns, w.upNotice},
+                             {"down", "에디셔널 잠재옵션", w.downP_Dropdowns, w.downNotice}};
   std::vector<TableRow> rows;
   for (const SideParts& side : sides) {
     TableRow& row = rows.emplace_back(TableRow{std::string(side.key), "side", std::string(side.caption), 0, {}});

@@ -102,7 +102,7 @@ const std::optional<std::string>& PotentialLists::Text(const std::string& path) 
   if (const auto known = texts_.find(path); known != texts_.end()) return known->second;
   std::optional<std::string>& text = texts_[path];
   text = resources_.ReadText(path);
-  if (!text) log::Error("잠재능력 목록이 없습니다: " + path);
+  if (!text) log::Error("잠재옵션 목록이 없습니다: " + path);
   return text;
 }
 

@@ -189,17 +189,17 @@ TEST_F(CubePanel, AKindWithoutListsSaysSoAndKeepsThatPotential) {
   manager.Init();
   EXPECT_EQ(w.upP_Dropdowns[0].value(), 1);
   for (std::size_t k = 1; k < 4; ++k) EXPECT_TRUE(w.upP_Dropdowns[k].options().empty());
-  EXPECT_EQ(w.upNotice.text(), "이 아이템에는 레어 등급의 잠재능력 목록이 없습니다.");
-  EXPECT_EQ(log.TakeErrors(), Lines{"잠재능력 목록이 없습니다: UpCube/Pocket/R/120"});
+  EXPECT_EQ(w.upNotice.text(), "이 아이템에는 레어 등급의 잠재옵션 목록이 없습니다.");
+  EXPECT_EQ(log.TakeErrors(), Lines{"잠재옵션 목록이 없습니다: UpCube/Pocket/R/120"});
   EXPECT_TRUE(w.downP_Dropdowns[0].options().empty());
-  EXPECT_EQ(w.downNotice.text(), "에디셔널 잠재능력을 설정할 수 없는 아이템입니다.");
+  EXPECT_EQ(w.downNotice.text(), "에디셔널 잠재옵션을 설정할 수 없는 아이템입니다.");
 
   w.upP_Dropdowns[0].SetValue(4);
-  EXPECT_EQ(w.upNotice.text(), "이 아이템에는 레전더리 등급의 잠재능력 목록이 없습니다.");
+  EXPECT_EQ(w.upNotice.text(), "이 아이템에는 레전더리 등급의 잠재옵션 목록이 없습니다.");
   (void)log.TakeErrors();
   manager.CubePotentialApply();
   EXPECT_EQ(popUps.messages,
-            Lines{"이 아이템에는 레전더리 등급의 잠재능력 목록이 없습니다. 잠재능력은 바뀌지 않았습니다."});
+            Lines{"이 아이템에는 레전더리 등급의 잠재옵션 목록이 없습니다. 잠재옵션은 바뀌지 않았습니다."});
   EXPECT_TRUE(screen.calls.empty());  // nothing saved, nothing redrawn
   EXPECT_EQ(Stored().upPotentialGrade, G::Rare);
   EXPECT_EQ(info.Slot().upPotentialGrade, G::Rare);
@@ -223,7 +223,7 @@ TEST_F(CubePanel, AMissingListKeepsOnlyItsOwnPotential) {
   EXPECT_EQ(stored.downPotentialGrade, G::None);
   EXPECT_EQ(stored.downPotential[0], Potential());
   EXPECT_EQ(popUps.messages, (Lines{"큐브 옵션이 적용되었습니다.",
-                                    "이 아이템에는 에픽 등급의 잠재능력 목록이 없습니다. 잠재능력은 바뀌지 않았습니다."}));
+                                    "이 아이템에는 에픽 등급의 잠재옵션 목록이 없습니다. 잠재옵션은 바뀌지 않았습니다."}));
 }
 
 TEST_F(CubePanel, AnItemWithoutPotentialsOffersNothingAndApplyingDoesNothing) {
@@ -233,7 +233,7 @@ TEST_F(CubePanel, AnItemWithoutPotentialsOffersNothingAndApplyingDoesNothing) {
   manager.Init();
   for (const auto* d : {&w.upP_Dropdowns, &w.downP_Dropdowns})
     for (const Dropdown& box : *d) EXPECT_TRUE(box.options().empty());
-  EXPECT_EQ(w.upNotice.text(), "잠재능력을 설정할 수 없는 아이템입니다.");
+  EXPECT_EQ(w.upNotice.text(), "잠재옵션을 설정할 수 없는 아이템입니다.");
   manager.CubePotentialApply();
   EXPECT_TRUE(popUps.messages.empty());
   EXPECT_TRUE(screen.calls.empty());

@@ -101,7 +101,7 @@ TEST(PotentialLists, ReadsEachListOnceAndLogsAMissingOneOnceByItsPath) {
   EXPECT_EQ(resources.reads["UpCube/Weapon/L/120"], 1);
   EXPECT_EQ(resources.reads["DownCube/Weapon/L/120"], 1);
   EXPECT_EQ(resources.reads.size(), 2U);  // the grade without lists asks for nothing
-  EXPECT_EQ(log.TakeErrors(), Lines{"잠재능력 목록이 없습니다: DownCube/Weapon/L/120"});
+  EXPECT_EQ(log.TakeErrors(), Lines{"잠재옵션 목록이 없습니다: DownCube/Weapon/L/120"});
 }
 
 }  // namespace
