@@ -271,5 +271,30 @@ int main(int argc, char* argv[]) {
     tour.OpenChooser("amazingBonus1");
     tour.Shot("25_amazing_with_bonus_options");
   }
+
+  // The potential panel on the weapon: a legendary upper and a unique lower potential, then the frame.
+  tour.Invoke("TurnOffItemSelectInfo");
+  app.invoke(QStringLiteral("ClickEquipmentWindowBtn"), 7);
+  info.enforcesDropdown.SetValue(temset::kCubeOption);
+  auto& cube = tour.Settings().cubeWidgets;
+  const auto pick = [](temset::Dropdown& line, const char* text) {
+    const auto& options = line.options();
+    const auto at = std::find(options.begin(), options.end(), std::string(text));
+    if (at != options.end()) line.SetValue(static_cast<int>(at - options.begin()));
+  };
+  cube.upP_Dropdowns[0].SetValue(static_cast<int>(temset::OptionGrade::Legendary));
+  pick(cube.upP_Dropdowns[1], "공격력 : +12%");
+  pick(cube.upP_Dropdowns[2], "보스 몬스터 공격 시 데미지 : +40%");
+  pick(cube.upP_Dropdowns[3], "몬스터 방어율 무시 : +40%");
+  cube.downP_Dropdowns[0].SetValue(static_cast<int>(temset::OptionGrade::Unique));
+  pick(cube.downP_Dropdowns[1], "보스 몬스터 공격 시 데미지 : +12%");
+  pick(cube.downP_Dropdowns[2], "공격력 : +11");
+  pick(cube.downP_Dropdowns[3], "데미지 : +4%");
+  tour.Scroll("infoScroll", true);
+  tour.Shot("26_potential_panel");
+  tour.Invoke("CubePotentialApply");
+  tour.Invoke("TurnOffItemSelectInfo");
+  Settle(2200);  // the confirmation fades first
+  tour.Shot("27_equipment_potential_frames");
   return 0;
 }
