@@ -1,6 +1,6 @@
 // Writes the fuzz targets' seed corpus from the app's own files: settings as the app saves them (every
 // member set, every class group, values outside the tables, other layouts), the shipped potential
-// lines, the set-card table and the catalogue in pieces, and the CLI's own commands.
+// lines and lists, the set-card table and the catalogue in pieces, and the CLI's own commands.
 // Usage: fuzz_make_corpus OUTPUT_FOLDER (the folder's old seeds are replaced).
 #include <algorithm>
 #include <filesystem>
@@ -175,6 +175,25 @@ void TableSeeds(const fs::path& root) {
   seeds.Add("bad-assignment", "Ring\t반지\t10\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\tstarforce\n");
 }
 
+// Side, grade, kind, block, level (little-endian), then a shipped list.
+void PotentialListSeeds(const fs::path& root) {
+  Seeds seeds(root, "potential_lists");
+  struct List {
+    const char* path;
+    unsigned char side, grade, kind, block;
+    int level;
+  };
+  for (const List& l : {List{"UpCube/Weapon/L/250", 0, 4, 3, 0, 250}, List{"UpCube/Ring/E/120", 0, 2, 0, 1, 140},
+                        List{"DownCube/Belt/L/120", 1, 4, 4, 1, 150}, List{"DownCube/Cape/U/90", 1, 3, 19, 2, 85}}) {
+    std::string bytes{static_cast<char>(l.side), static_cast<char>(l.grade), static_cast<char>(l.kind),
+                      static_cast<char>(l.block)};
+    for (int i = 0; i < 4; ++i) bytes += static_cast<char>((static_cast<unsigned>(l.level) >> (8 * i)) & 0xFF);
+    const std::string list = ReadAll(kSource / "resources" / l.path);
+    if (!list.empty()) seeds.Add(std::string(l.path).substr(0, std::string(l.path).find('/')) + "-" +
+                                     std::to_string(l.kind) + "-" + std::to_string(l.grade), bytes + list);
+  }
+}
+
 void CliSeeds(const fs::path& root) {
   Seeds seeds(root, "cli");
   int n = 0;
@@ -207,6 +226,7 @@ int main(int argc, char** argv) {
   SettingSeeds(root);
   LineSeeds(root);
   TableSeeds(root);
+  PotentialListSeeds(root);
   CliSeeds(root);
   TextSeeds(root);
   return 0;
