@@ -4,6 +4,8 @@
 #include <QQmlEngine>
 #include <QVariantMap>
 
+#include "scroll_rect_model.h"
+
 namespace temset::qt {
 
 AppController::AppController(const QString& appDataFolder, QObject* parent)
@@ -66,6 +68,7 @@ QObject* AppController::field(const QString& name) { return Adapter<FieldModel, 
 QObject* AppController::toggle(const QString& name) { return Adapter<ToggleModel, Toggle>(name); }
 QObject* AppController::image(const QString& name) { return Adapter<ImageModel, Image>(name); }
 QObject* AppController::scrollBar(const QString& name) { return Adapter<ScrollBarModel, ScrollBar>(name); }
+QObject* AppController::scrollRect(const QString& name) { return Adapter<ScrollRectModel, ScrollRect>(name); }
 
 QObject* AppController::list(const QString& name) { return Adapter<EntryListModel, Container>(name); }
 

@@ -45,6 +45,7 @@ class AppController : public QObject {
   Q_INVOKABLE QObject* toggle(const QString& name);
   Q_INVOKABLE QObject* image(const QString& name);
   Q_INVOKABLE QObject* scrollBar(const QString& name);
+  Q_INVOKABLE QObject* scrollRect(const QString& name);
   Q_INVOKABLE QObject* list(const QString& name);
   // A fixed caption of the loaded screen's layout.
   Q_INVOKABLE QString caption(const QString& name);

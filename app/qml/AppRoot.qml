@@ -1,21 +1,42 @@
 import QtQuick
 import Temset
 
-// The whole app inside any window: the loaded screen, the messages, the frame clock and the back key.
+// The whole app inside any window: the loaded screen and the messages in a 9:16 frame, centred, with bars
+// where the window is taller or wider (it follows every resize); the frame clock and the back key.
 Item {
     id: root
     focus: true
-
-    Rectangle { anchors.fill: parent; color: Theme.background }
+    readonly property rect frameRect: Camera.frame(width, height)
 
     function screenFile() { return App.screenName === "Main" ? "MainScreen.qml" : "ITemSettingScreen.qml" }
 
-    Loader {
-        id: screen
-        objectName: "screenLoader"
-        anchors.fill: parent
-        focus: true
-        Component.onCompleted: source = root.screenFile()
+    Rectangle { anchors.fill: parent; color: "black" }  // the bars
+
+    Item {
+        id: frame
+        objectName: "appFrame"
+        x: Math.round(root.frameRect.x)
+        y: Math.round(root.frameRect.y)
+        width: root.frameRect.width
+        height: root.frameRect.height
+        clip: true
+
+        Rectangle { anchors.fill: parent; color: Theme.background }
+
+        Loader {
+            id: screen
+            objectName: "screenLoader"
+            anchors.fill: parent
+            focus: true
+            Component.onCompleted: source = root.screenFile()
+        }
+
+        PopUpLayer {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: parent.height * 0.17
+            width: parent.width - 48
+        }
     }
 
     Connections {
@@ -23,13 +44,6 @@ Item {
         // Drop the old screen before its models go, then load the new one.
         function onScreenChanging() { screen.source = "" }
         function onScreenChanged() { screen.source = root.screenFile() }
-    }
-
-    PopUpLayer {
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: parent.height * 0.17
-        width: parent.width - 48
     }
 
     FrameAnimation {

@@ -2,13 +2,14 @@ import QtQuick
 import Temset
 import QtQuick.Window
 
-// The app's window: a phone-shaped 9:16 portrait frame.
+// The app's window, phone-shaped at first; any size keeps the app's 9:16 frame.
 Window {
     width: 450
     height: 800
     minimumWidth: 270
     minimumHeight: 480
-    visible: true
+    // Never full screen: a phone's system bars stay visible.
+    visibility: Window.Windowed
     title: "템셋"
     color: Theme.background
 

@@ -3,7 +3,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Temset
 
-// The set cards of the equipped items, one page at a time.
+// The set cards of the equipped items as a paged view: swiped, or moved a page with the buttons.
 PanelShown {
     id: screen
     panelName: "setOptionCanvas"
@@ -39,77 +39,115 @@ PanelShown {
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 40
         }
+        // One card a page, side by side. The core holds where the view stands: the finger's drags go to
+        // it, and its glides move the view; the card under the view is the one the core shows.
         Flickable {
+            id: pager
+            objectName: "setCardPager"
+            readonly property QtObject scroll: App.scrollRect("setOptionScroll")
+            readonly property real range: contentWidth - width
             Layout.fillWidth: true
             Layout.fillHeight: true
-            contentHeight: pages.implicitHeight
+            contentWidth: pages.width
+            contentHeight: height
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
             clip: true
-            ScrollBar.vertical: ScrollBar {}
-            Column {
+
+            Binding on contentX {
+                when: !pager.dragging && pager.scroll !== null
+                value: pager.range > 0 ? Math.max(0, Math.min(1, pager.scroll.horizontal)) * pager.range : 0
+                restoreMode: Binding.RestoreNone
+            }
+            onContentXChanged: if (dragging && range > 0 && scroll) scroll.setHorizontal(contentX / range)
+            onDraggingChanged: {
+                if (!scroll) return
+                if (dragging) {
+                    scroll.beginDrag()
+                } else {
+                    scroll.endDrag()  // the core glides on from where the finger let go
+                }
+            }
+            onFlickStarted: cancelFlick()  // no coasting on after the finger, which would fight the glide
+
+            Row {
                 id: pages
-                width: parent.width
+                height: pager.height
                 Repeater {
                     model: screen.cards
-                    delegate: Rectangle {
+                    delegate: Flickable {
+                        id: page
                         required property int index
                         required property var styledTexts
                         required property var textColors
                         required property bool shown
-                        objectName: "setCard" + index
-                        visible: shown
-                        width: pages.width
-                        height: shown ? card.implicitHeight + 2 * Theme.pad : 0
-                        radius: Theme.radius
-                        color: Theme.surface
-                        border.color: Theme.line
-                        ColumnLayout {
+                        objectName: "setCardPage" + index
+                        width: pager.width
+                        height: pages.height
+                        contentHeight: card.height
+                        flickableDirection: Flickable.VerticalFlick
+                        boundsBehavior: Flickable.StopAtBounds
+                        clip: true
+                        ScrollBar.vertical: ScrollBar {}
+                        Rectangle {
                             id: card
-                            x: Theme.pad
-                            y: Theme.pad
-                            width: parent.width - 2 * Theme.pad
-                            spacing: 8
-                            Text {
-                                objectName: "setCardTitle"
-                                text: styledTexts[0]
-                                textFormat: Text.StyledText
-                                color: Theme.accent
-                                font.pixelSize: Theme.fontTitle
-                                font.bold: true
-                                Layout.fillWidth: true
-                                wrapMode: Text.Wrap
-                            }
-                            RowLayout {
-                                Layout.fillWidth: true
+                            objectName: "setCard" + page.index
+                            readonly property bool shown: page.shown
+                            readonly property var styledTexts: page.styledTexts
+                            width: page.width
+                            height: body.implicitHeight + 2 * Theme.pad
+                            radius: Theme.radius
+                            color: Theme.surface
+                            border.color: page.shown ? Theme.accent : Theme.line
+                            ColumnLayout {
+                                id: body
+                                x: Theme.pad
+                                y: Theme.pad
+                                width: parent.width - 2 * Theme.pad
                                 spacing: 8
                                 Text {
-                                    text: styledTexts[1]
+                                    objectName: "setCardTitle"
+                                    text: page.styledTexts[0]
                                     textFormat: Text.StyledText
-                                    color: Theme.text
-                                    font.pixelSize: Theme.fontSmall + 1
-                                    lineHeight: 1.25
-                                    wrapMode: Text.Wrap
+                                    color: Theme.accent
+                                    font.pixelSize: Theme.fontTitle
+                                    font.bold: true
                                     Layout.fillWidth: true
-                                }
-                                Text {
-                                    text: styledTexts[2]
-                                    textFormat: Text.StyledText
-                                    color: Theme.text
-                                    font.pixelSize: Theme.fontSmall + 1
-                                    lineHeight: 1.25
-                                    Layout.alignment: Qt.AlignTop
-                                }
-                            }
-                            Repeater {
-                                model: Math.max(0, styledTexts.length - 3)
-                                delegate: Text {
-                                    required property int index
-                                    text: styledTexts[index + 3]
-                                    textFormat: Text.StyledText
-                                    color: textColors[index + 3]
-                                    font.pixelSize: Theme.fontSmall + 1
                                     wrapMode: Text.Wrap
+                                }
+                                RowLayout {
                                     Layout.fillWidth: true
-                                    Layout.topMargin: 4
+                                    spacing: 8
+                                    Text {
+                                        text: page.styledTexts[1]
+                                        textFormat: Text.StyledText
+                                        color: Theme.text
+                                        font.pixelSize: Theme.fontSmall + 1
+                                        lineHeight: 1.25
+                                        wrapMode: Text.Wrap
+                                        Layout.fillWidth: true
+                                    }
+                                    Text {
+                                        text: page.styledTexts[2]
+                                        textFormat: Text.StyledText
+                                        color: Theme.text
+                                        font.pixelSize: Theme.fontSmall + 1
+                                        lineHeight: 1.25
+                                        Layout.alignment: Qt.AlignTop
+                                    }
+                                }
+                                Repeater {
+                                    model: Math.max(0, page.styledTexts.length - 3)
+                                    delegate: Text {
+                                        required property int index
+                                        text: page.styledTexts[index + 3]
+                                        textFormat: Text.StyledText
+                                        color: page.textColors[index + 3]
+                                        font.pixelSize: Theme.fontSmall + 1
+                                        wrapMode: Text.Wrap
+                                        Layout.fillWidth: true
+                                        Layout.topMargin: 4
+                                    }
                                 }
                             }
                         }
@@ -117,11 +155,26 @@ PanelShown {
                 }
             }
         }
+        // Page k of n, from the card the core shows.
+        Row {
+            objectName: "setCardDots"
+            visible: screen.cards !== null && screen.cards.count > 1
+            spacing: 8
+            Layout.alignment: Qt.AlignHCenter
+            Repeater {
+                model: screen.cards
+                delegate: Rectangle {
+                    required property bool shown
+                    width: 8; height: 8; radius: 4
+                    color: shown ? Theme.accent : Theme.line
+                }
+            }
+        }
         RowLayout {
             Layout.fillWidth: true
             spacing: 10
-            AppButton { objectName: "previousCardButton"; text: App.caption("previous"); handler: "ShowPre"; Layout.fillWidth: true }
-            AppButton { objectName: "nextCardButton"; text: App.caption("next"); handler: "ShowNext"; Layout.fillWidth: true }
+            AppButton { objectName: "previousCardButton"; text: App.caption("previous"); handler: "PreviousSnap"; Layout.fillWidth: true }
+            AppButton { objectName: "nextCardButton"; text: App.caption("next"); handler: "NextSnap"; Layout.fillWidth: true }
         }
     }
 }

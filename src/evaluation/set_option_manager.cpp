@@ -56,6 +56,11 @@ void SetOptionManager::Show(int page) {
   snObjList[static_cast<std::size_t>(curPage)]->GetCard().SetActive(true);
 }
 
+void SetOptionManager::ShowPage(int page) {
+  if (page < 0 || page >= static_cast<int>(snObjList.size()) || page == curPage) return;
+  Show(page);
+}
+
 void SetOptionManager::ShowNext() {
   if (snObjList.empty()) return;
   const int count = static_cast<int>(snObjList.size());

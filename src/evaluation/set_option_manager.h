@@ -27,6 +27,8 @@ class SetOptionManager {
   void UIReset();
   void ShowNext();
   void ShowPre();
+  // Shows card `page` in place of the current one; a page that is no card's changes nothing.
+  void ShowPage(int page);
   // The cards, in the order of the first slot holding a piece of each set.
   const std::vector<SetOptionObject*>& GetsnObjList() const { return snObjList; }
   int GetCurPage() const { return curPage; }

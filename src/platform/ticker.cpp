@@ -9,6 +9,7 @@ void Ticker::Start(std::weak_ptr<void> owner, float waitSeconds, EveryFrame step
 }
 
 void Ticker::Tick(float deltaSeconds) {
+  frameTime_ = deltaSeconds;
   // Routines started during this frame begin with the next one.
   auto running = std::move(routines_);
   routines_.clear();

@@ -19,6 +19,8 @@ class Ticker {
 
   void Tick(float deltaSeconds);
   std::size_t runningCount() const { return routines_.size(); }
+  // The elapsed seconds of the last frame (0 before the first), for a routine's step that runs at once.
+  float frameTime() const { return frameTime_; }
 
  private:
   struct Routine {
@@ -27,6 +29,7 @@ class Ticker {
     EveryFrame step;
   };
   std::vector<Routine> routines_;
+  float frameTime_ = 0;
 };
 
 }  // namespace temset

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/scroll_rect.h"
 #include "platform/widgets.h"
 
 namespace temset {
@@ -28,7 +29,8 @@ struct TableRow {
 // declared as tables, whose rows carry the names of their models.
 class WidgetRegistry {
  public:
-  using Model = std::variant<Panel*, Label*, Image*, Dropdown*, InputField*, Toggle*, ScrollBar*, Container*>;
+  using Model =
+      std::variant<Panel*, Label*, Image*, Dropdown*, InputField*, Toggle*, ScrollBar*, ScrollRect*, Container*>;
   using Action = std::function<void(int argument)>;
 
   // Returns the name, so that a table row can be built from the registrations.

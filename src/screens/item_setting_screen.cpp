@@ -37,6 +37,7 @@ ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PanelStack& panelStack, P
     : fileManager(std::move(settingFolder), settingList, popUps),
       itemSettingLogic(resources),
       setOptionManager(itemSettingLogic, setOptionContent_Tr),
+      setOptionPager(host.ticker(), setOptionManager, setOptionContent_Tr),
       ui(host, panelStack, popUps, fileManager, itemSettingLogic, setOptionManager, widgets),
       itemInfo(itemSettingLogic, fileManager, ui, panelStack, popUps, infoWidgets),
       additionalManager(itemInfo, itemSettingLogic, fileManager, popUps,
@@ -132,8 +133,7 @@ ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PanelStack& panelStack, P
   registry.AddAction("TurnOffSelectWindow", [this](int) { ui.TurnOffSelectWindow(); });
   registry.AddAction("TurnOnSetOption", [this](int) { ui.TurnOnSetOption(); });
   registry.AddAction("TurnOffSetOption", [this](int) { ui.TurnOffSetOption(); });
-  registry.AddAction("ShowNext", [this](int) { setOptionManager.ShowNext(); });
-  registry.AddAction("ShowPre", [this](int) { setOptionManager.ShowPre(); });
+  setOptionPager.Register(registry);
   registry.AddAction("SetPlusStats", [this](int) { ui.SetPlusStats(); });
   registry.AddAction("TurnOnInventoryItemInfo", [this](int index) { ui.TurnOnInventoryItemInfo(index); });
   registry.AddAction("TurnOnCreateWindow", [this](int) { ui.TurnOnCreateWindow(); });

@@ -12,6 +12,7 @@
 #include "platform/resources.h"
 #include "screens/item_setting_ui.h"
 #include "screens/screen.h"
+#include "screens/set_option_pager.h"
 #include "storage/is_file_manager.h"
 
 namespace temset {
@@ -30,6 +31,7 @@ class ItemSettingScreen : public Screen {
   ItemSettingLogic itemSettingLogic;
   Container setOptionContent_Tr;  // the set cards
   SetOptionManager setOptionManager;
+  SetOptionPager setOptionPager;  // the cards as a paged view
   ItemSettingUI ui;
   // The item detail panel and its bonus-stat lines.
   ItemInfoWidgets infoWidgets;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ticker.h"
 #include "platform/widgets.h"
 
 namespace temset {
@@ -21,6 +22,8 @@ class ScreenHost {
   // The first child of the screen object "ExitCanvas" (the quit box), when the screen has one.
   virtual std::shared_ptr<Panel> FindExitBox() = 0;
   virtual void Quit() = 0;
+  // The frame clock that the screen's timed routines run on.
+  virtual Ticker& ticker() = 0;
 };
 
 }  // namespace temset

@@ -29,7 +29,7 @@ class TemsetApp : public ScreenHost {
   void PressBack() { backPressed_ = true; }
 
   Screen& screen() { return *screen_; }
-  Ticker& ticker() { return ticker_; }
+  Ticker& ticker() override { return ticker_; }
   PopUpManager& popUps() { return popUps_; }
   BackStackManager& backStack() { return backStack_; }
   bool quitRequested() const { return quitRequested_; }

@@ -51,7 +51,7 @@ std::vector<QmlFile> ReadQml() {
 // screen (the shared components name nothing themselves).
 std::string_view ScreenOf(const std::string& file) { return file == "MainScreen.qml" ? kMainScreen : kItemSettingScreen; }
 
-const std::regex kCall(R"re(App\.(panel|label|dropdown|field|toggle|image|scrollBar|list|caption|table|invoke)\(([^()]*)\))re");
+const std::regex kCall(R"re(App\.(panel|label|dropdown|field|toggle|image|scrollBar|scrollRect|list|caption|table|invoke)\(([^()]*)\))re");
 const std::regex kStringProperty(R"re(property\s+string\s+(\w+))re");
 const std::regex kLiteral(R"re(^\s*"([^"]*)"\s*$)re");
 const std::regex kMember(R"re(^\s*(?:\w+\.)*(\w+)\s*$)re");
@@ -120,6 +120,7 @@ bool Resolves(const WidgetRegistry& r, const std::string& function, const std::s
   if (function == "toggle") return r.Find<Toggle>(name) != nullptr;
   if (function == "image") return r.Find<Image>(name) != nullptr;
   if (function == "scrollBar") return r.Find<ScrollBar>(name) != nullptr;
+  if (function == "scrollRect") return r.Find<ScrollRect>(name) != nullptr;
   if (function == "list") return r.Find<Container>(name) != nullptr;
   if (function == "caption") return r.Find<Label>("caption/" + name) != nullptr;
   if (function == "table") return r.FindTable(name) != nullptr;

@@ -221,15 +221,16 @@ Item {
             tap("setEffectButton")
             tryVerify(() => find("setOptionCanvas").visible)
             var first = waitFor("setCard0"), second = waitFor("setCard1")
-            tryVerify(() => first.visible && !second.visible)
+            tryVerify(() => first.shown && !second.shown)
             verify(first.styledTexts[0].indexOf("임모탈 히어로 세트") >= 0)
             tap("nextCardButton")
-            tryVerify(() => second.visible && !first.visible)
+            tryVerify(() => second.shown && !first.shown)
             verify(second.styledTexts[0].indexOf("아케인셰이드 세트(전사)") >= 0)
-            tap("nextCardButton")
-            tryVerify(() => first.visible)
+            tap("nextCardButton")  // the last page stays
+            wait(300)
+            verify(second.shown && !first.shown)
             tap("previousCardButton")
-            tryVerify(() => second.visible)
+            tryVerify(() => first.shown && !second.shown)
 
             // The back key closes the panels in the order they were opened, then leaves the screen.
             keyClick(Qt.Key_Escape)
