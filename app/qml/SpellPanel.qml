@@ -62,7 +62,7 @@ ColumnLayout {
                         text: modelData.caption
                         color: Theme.text
                         font.pixelSize: Theme.fontSmall
-                        Layout.preferredWidth: 74
+                        Layout.preferredWidth: 92
                         wrapMode: Text.Wrap
                     }
                     Chooser {
