@@ -4,6 +4,7 @@
 
 #include "enhancement/additional_manager.h"
 #include "screens/bonus_panel_host.h"
+#include "screens/cube_panel_host.h"
 #include "screens/star_panel_host.h"
 
 namespace temset::cli {
@@ -59,6 +60,27 @@ VerbCall WithBonusLines(Args args) {
   return {[lines](PanelSession& s) { return s.bonus().Apply(lines); }, {}};
 }
 
+// "upper" or "lower", the grade option G and, to apply, the options of the three line lists (none for G 0).
+VerbCall WithPotential(Args args, bool apply) {
+  if (args.empty() || (args[0] != "upper" && args[0] != "lower")) return {{}, "needs upper or lower first"};
+  const PotentialSide side = args[0] == "upper" ? PotentialSide::Up : PotentialSide::Down;
+  int grade = 0;
+  if (args.size() < 2 || !ParseNumber(args[1], grade)) return {{}, "needs the grade option G after " + args[0]};
+  std::vector<int> lines;
+  for (const std::string& arg : args.subspan(2)) {
+    int n = 0;
+    if (!ParseNumber(arg, n)) return {{}, "'" + arg + "' is not an option number"};
+    lines.push_back(n);
+  }
+  if (!apply) {
+    if (!lines.empty()) return {{}, "takes upper or lower and G only"};
+    return {[side, grade](PanelSession& s) { return s.cube().Show(side, grade); }, {}};
+  }
+  if (grade == 0 && !lines.empty()) return {{}, "grade 0 clears the potential and takes no line options"};
+  if (grade != 0 && lines.size() != 3) return {{}, "needs the options N1 N2 N3 of the three lines"};
+  return {[side, grade, lines](PanelSession& s) { return s.cube().Apply(side, grade, lines); }, {}};
+}
+
 std::string Numbered(const std::vector<std::string>& options) {
   std::string text;
   for (std::size_t k = 0; k < options.size(); ++k) {
@@ -90,6 +112,17 @@ std::vector<std::string> BonusKindLabels() {
   return {"kinds: " + Numbered({kinds.begin(), kinds.end()})};
 }
 
+std::vector<std::string> PotentialShowLabels() {
+  return {"upper: 잠재옵션, lower: 에디셔널 잠재옵션",
+          "G: " + Numbered({kPotentialGradeOptions.begin(), kPotentialGradeOptions.end()})};
+}
+
+std::vector<std::string> PotentialLabels() {
+  std::vector<std::string> labels = PotentialShowLabels();
+  labels.emplace_back("N1 N2 N3: options of the three line lists of grade G (show ... potential upper G lists them)");
+  return labels;
+}
+
 // The panel operations the rows name.
 Outcome ShowStar(PanelSession& s) {
   s.star().ShowStarForce();
@@ -103,6 +136,7 @@ Outcome ShowAmazing(PanelSession& s, const AmazingBonuses& b) { return s.star().
 Outcome AmazingUp(PanelSession& s, const AmazingBonuses& b) { return s.star().AmazingUp(b); }
 std::vector<PanelLine> StarLines(PanelSession& s) { return s.star().Lines(); }
 std::vector<PanelLine> BonusLines(PanelSession& s) { return s.bonus().Lines(); }
+std::vector<PanelLine> PotentialLines(PanelSession& s) { return s.cube().Lines(); }
 
 std::function<VerbCall(Args)> Plain(Outcome (*op)(PanelSession&)) {
   return [op](Args a) { return NoArgs(a, op); };
@@ -118,6 +152,8 @@ const std::vector<PanelVerb>& ShowVerbs() {
       {"star", "", StarForceLabels, Plain(ShowStar), StarLines},
       {"amazing", "[atk] [stat=N] [hp]", AmazingLabels, Amazing(ShowAmazing), StarLines},
       {"bonus", "", BonusKindLabels, Plain(ShowBonus), BonusLines},
+      {"potential", "upper G | lower G", PotentialShowLabels, [](Args a) { return WithPotential(a, false); },
+       PotentialLines},
   };
   return verbs;
 }
@@ -129,6 +165,8 @@ const std::vector<PanelVerb>& EditVerbs() {
       {"amazing up", "[atk] [stat=N] [hp]", AmazingLabels, Amazing(AmazingUp), {}},
       {"amazing reset", "", AmazingResetLabels, Plain(AmazingReset), {}},
       {"bonus", "K:V [K:V]...", BonusLabels, WithBonusLines, {}},
+      {"potential", "upper G N1 N2 N3 | lower G N1 N2 N3 | upper 0", PotentialLabels,
+       [](Args a) { return WithPotential(a, true); }, {}},
   };
   return verbs;
 }

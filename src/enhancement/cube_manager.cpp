@@ -147,11 +147,13 @@ std::string CubeManager::ApplySide(const Side& side, Item& item) const {
   return {};
 }
 
-void CubeManager::CubePotentialApply() {
+void CubeManager::CubePotentialApply(std::optional<PotentialSide> only) {
   const Item* item = itemInfo.GetCurItem();
   if (item == nullptr || (!item->upPotentialPossible && !item->downPotentialPossible)) return;
 
-  const Side sides[] = {Upper(widgets), Lower(widgets)};
+  std::vector<Side> sides;
+  for (const Side& side : {Upper(widgets), Lower(widgets)})
+    if (!only || side.which == *only) sides.push_back(side);
   std::vector<std::string> refusals;
   bool changes = false;
   for (const Side& side : sides) {

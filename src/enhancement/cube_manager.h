@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,7 +41,8 @@ class CubeManager {
   void Init();
   void U_GradeChanged(Dropdown& dropdown);
   void D_GradeChanged(Dropdown& dropdown);
-  void CubePotentialApply();
+  // Writes both potentials, or only `only` (the other stays as the item has it, whatever its choosers show).
+  void CubePotentialApply(std::optional<PotentialSide> only = std::nullopt);
 
  private:
   struct Side;

@@ -95,6 +95,7 @@ struct PanelContext {
 
 class StarPanelHost;
 class BonusPanelHost;
+class CubePanelHost;
 
 // The item detail panel without a screen: one setting file read as the app reads it, one item of it, and the
 // app's own enhancement panels on it, their controls set and their buttons pressed as a user does. Every
@@ -114,6 +115,7 @@ class PanelSession {
 
   StarPanelHost& star() { return *star_; }
   BonusPanelHost& bonus() { return *bonus_; }
+  CubePanelHost& cube() { return *cube_; }
 
   // The combat-power text the app showed for the file as read, and the one it shows now.
   const std::string& powerBefore() const { return powerBefore_; }
@@ -137,6 +139,7 @@ class PanelSession {
   std::string powerBefore_;
   std::unique_ptr<StarPanelHost> star_;
   std::unique_ptr<BonusPanelHost> bonus_;
+  std::unique_ptr<CubePanelHost> cube_;
 };
 
 }  // namespace temset

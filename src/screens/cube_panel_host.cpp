@@ -1,0 +1,65 @@
+#include "screens/cube_panel_host.h"
+
+namespace temset {
+
+// No equipment window to redraw without a screen.
+struct CubePanelHost::NoScreen : ItemSettingUIBase {
+  void SetSettingName(const std::string&, const std::string&) override {}
+  void TurnOnItemSetting(ItemSettingData, const std::string&) override {}
+  void SetPlusStatTexts() override {}
+  void ShowCombatPower() override {}
+  void TurnOffItemSelectInfo() override {}
+  void TurnOffSelectWindow() override {}
+  void TurnOffTypeSelect() override {}
+  void TurnOnInventoryItemInfo(int) override {}
+};
+
+CubePanelHost::CubePanelHost(PanelContext& context, const Resources& resources)
+    : context_(context),
+      lists_(resources),
+      screen_(std::make_unique<NoScreen>()),
+      manager_(context.info, context.logic, *screen_, context.popUps, lists_, widgets_) {}
+
+CubePanelHost::~CubePanelHost() = default;
+
+std::array<Dropdown, 4>& CubePanelHost::DropdownsOf(PotentialSide side) {
+  return side == PotentialSide::Up ? widgets_.upP_Dropdowns : widgets_.downP_Dropdowns;
+}
+const std::array<Dropdown, 4>& CubePanelHost::DropdownsOf(PotentialSide side) const {
+  return side == PotentialSide::Up ? widgets_.upP_Dropdowns : widgets_.downP_Dropdowns;
+}
+const Label& CubePanelHost::NoticeOf(PotentialSide side) const {
+  return side == PotentialSide::Up ? widgets_.upNotice : widgets_.downNotice;
+}
+
+Outcome CubePanelHost::Show(PotentialSide side, int grade) {
+  shown_ = side;
+  manager_.Init();
+  std::array<Dropdown, 4>& d = DropdownsOf(side);
+  // An item without this potential offers no grades: its notice says so.
+  if (d[0].options().empty()) return Outcome::Refused(NoticeOf(side).text());
+  if (Outcome o = Choose(d[0], kDropdownNames[0], grade); o.refused) return o;
+  // Choosing the grade the panel opened on changes nothing: its lists are already there.
+  return {};
+}
+
+Outcome CubePanelHost::Apply(PotentialSide side, int grade, const std::vector<int>& lines) {
+  if (Outcome o = Show(side, grade); o.refused) return o;
+  std::array<Dropdown, 4>& d = DropdownsOf(side);
+  if (grade > 0 && !NoticeOf(side).text().empty()) return Outcome::Refused(NoticeOf(side).text());
+  for (std::size_t k = 0; k < lines.size() && k + 1 < d.size(); ++k)
+    if (Outcome o = Choose(d[k + 1], kDropdownNames[k + 1], lines[k]); o.refused) return o;
+  return context_.Press([this, side] { manager_.CubePotentialApply(side); },
+                        [this, side] { return std::vector<std::string>{NoticeOf(side).text()}; });
+}
+
+std::vector<PanelLine> CubePanelHost::Lines() const {
+  const PotentialSide side = shown_;
+  std::vector<PanelLine> lines;
+  const std::array<Dropdown, 4>& d = DropdownsOf(side);
+  for (std::size_t k = 0; k < d.size(); ++k) lines.push_back(PanelLine::Of(std::string(kDropdownNames[k]), d[k]));
+  if (!NoticeOf(side).text().empty()) lines.push_back(PanelLine::Of(NoticeOf(side)));
+  return lines;
+}
+
+}  // namespace temset
