@@ -4,6 +4,7 @@
 
 #include "enhancement/additional_manager.h"
 #include "screens/bonus_panel_host.h"
+#include "screens/spell_panel_host.h"
 #include "screens/cube_panel_host.h"
 #include "screens/star_panel_host.h"
 
@@ -123,6 +124,42 @@ std::vector<std::string> PotentialLabels() {
   return labels;
 }
 
+// Family F, then its scroll O and the Yggdrasil amount A; for the chaos scroll (family 5) the options of its
+// eight choosers, STR DEX INT LUK HP MP ATK MAG.
+VerbCall WithScroll(Args args, bool apply) {
+  std::vector<int> numbers;
+  for (const std::string& arg : args) {
+    int n = 0;
+    if (!ParseNumber(arg, n)) return {{}, "'" + arg + "' is not an option number"};
+    numbers.push_back(n);
+  }
+  if (numbers.empty()) return {{}, "needs the family option F"};
+  ScrollChoice choice;
+  choice.family = numbers[0];
+  if (choice.family == static_cast<int>(ScrollFamily::Chaos)) {
+    if (numbers.size() != 1 + kChaosStats && (apply || numbers.size() != 1))
+      return {{}, apply ? "the chaos scroll needs the eight options V0 ... V7" : "the chaos scroll takes V0 ... V7 or none"};
+    choice.chaos.assign(numbers.begin() + 1, numbers.end());
+  } else {
+    if (numbers.size() > 3) return {{}, "takes F [O [A]]"};
+    if (numbers.size() > 1) choice.option = numbers[1];
+    if (numbers.size() > 2) choice.amount = numbers[2];
+  }
+  return {[choice, apply](PanelSession& s) { return apply ? s.scroll().Apply(choice) : s.scroll().Show(choice); }, {}};
+}
+VerbCall ShowScroll(Args args) { return WithScroll(args, false); }
+VerbCall ApplyScroll(Args args) { return WithScroll(args, true); }
+std::vector<PanelLine> ScrollLines(PanelSession& s) { return s.scroll().Lines(); }
+
+std::vector<std::string> ScrollLabels() {
+  std::string chaos;
+  for (const std::string_view name : SpellPanelHost::kChaosNames) chaos += (chaos.empty() ? "" : " ") + std::string(name);
+  return {"F: " + Numbered(SpellPanelHost::FamilyOptions()),
+          "O: option of family F's scroll list (show ... scroll F lists it)",
+          "A: Yggdrasil amount, " + Numbered(SpellPanelHost::AmountOptions()),
+          "V0 ... V7 (" + chaos + "): " + Numbered(SpellPanelHost::ChaosOptions()) + "; HP and MP change ten times as much"};
+}
+
 // The panel operations the rows name.
 Outcome ShowStar(PanelSession& s) {
   s.star().ShowStarForce();
@@ -152,6 +189,7 @@ const std::vector<PanelVerb>& ShowVerbs() {
       {"star", "", StarForceLabels, Plain(ShowStar), StarLines},
       {"amazing", "[atk] [stat=N] [hp]", AmazingLabels, Amazing(ShowAmazing), StarLines},
       {"bonus", "", BonusKindLabels, Plain(ShowBonus), BonusLines},
+      {"scroll", "F [O [A]] | 5 [V0 ... V7]", ScrollLabels, ShowScroll, ScrollLines},
       {"potential", "upper G | lower G", PotentialShowLabels, [](Args a) { return WithPotential(a, false); },
        PotentialLines},
   };
@@ -165,6 +203,7 @@ const std::vector<PanelVerb>& EditVerbs() {
       {"amazing up", "[atk] [stat=N] [hp]", AmazingLabels, Amazing(AmazingUp), {}},
       {"amazing reset", "", AmazingResetLabels, Plain(AmazingReset), {}},
       {"bonus", "K:V [K:V]...", BonusLabels, WithBonusLines, {}},
+      {"scroll", "F [O [A]] | 5 V0 ... V7", ScrollLabels, ApplyScroll, {}},
       {"potential", "upper G N1 N2 N3 | lower G N1 N2 N3 | upper 0", PotentialLabels,
        [](Args a) { return WithPotential(a, true); }, {}},
   };

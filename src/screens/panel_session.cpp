@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "rules/star_force_stats.h"
 #include "screens/bonus_panel_host.h"
+#include "screens/spell_panel_host.h"
 #include "screens/cube_panel_host.h"
 #include "screens/star_panel_host.h"
 #include "storage/setting_json.h"
@@ -101,6 +102,7 @@ PanelSession::PanelSession(const Resources& resources, ItemSettingData data, con
   info_.RedrawSameItem();
   star_ = std::make_unique<StarPanelHost>(context_);
   bonus_ = std::make_unique<BonusPanelHost>(context_);
+  scroll_ = std::make_unique<SpellPanelHost>(context_);
   cube_ = std::make_unique<CubePanelHost>(context_, resources);
 }
 

@@ -95,6 +95,7 @@ struct PanelContext {
 
 class StarPanelHost;
 class BonusPanelHost;
+class SpellPanelHost;
 class CubePanelHost;
 
 // The item detail panel without a screen: one setting file read as the app reads it, one item of it, and the
@@ -115,6 +116,7 @@ class PanelSession {
 
   StarPanelHost& star() { return *star_; }
   BonusPanelHost& bonus() { return *bonus_; }
+  SpellPanelHost& scroll() { return *scroll_; }
   CubePanelHost& cube() { return *cube_; }
 
   // The combat-power text the app showed for the file as read, and the one it shows now.
@@ -139,6 +141,7 @@ class PanelSession {
   std::string powerBefore_;
   std::unique_ptr<StarPanelHost> star_;
   std::unique_ptr<BonusPanelHost> bonus_;
+  std::unique_ptr<SpellPanelHost> scroll_;
   std::unique_ptr<CubePanelHost> cube_;
 };
 
