@@ -323,32 +323,5 @@ int main(int argc, char* argv[]) {
     tour.Shot("33_scroll_chaos_panel");
     tour.Invoke("TurnOffItemSelectInfo");
   }
-
-  // The scroll panel: the helmet's fourth graded scroll with its bonus line, the chaos scroll on a ring and
-  // a family the helmet refuses.
-  {
-    tour.Invoke("TurnOffItemSelectInfo");
-    auto& spell = tour.Settings().spellWidgets;
-    app.invoke(QStringLiteral("ClickEquipmentWindowBtn"), 9);
-    info.enforcesDropdown.SetValue(temset::kSpellOption);
-    spell.spellDropdown1.SetValue(2);
-    for (int k = 0; k < 3; ++k) tour.Invoke("SpellApply");
-    tour.Scroll("infoScroll", true);
-    Settle(2200);  // the confirmations fade first
-    tour.Shot("32_scroll_graded_preview");
-    spell.spellDropdown1.SetValue(6);
-    tour.Shot("34_scroll_refused");
-    tour.Invoke("TurnOffItemSelectInfo");
-    app.invoke(QStringLiteral("ClickEquipmentWindowBtn"), 3);
-    info.enforcesDropdown.SetValue(temset::kSpellOption);
-    spell.spellDropdown1.SetValue(5);
-    spell.chaosSpellDropdowns[0].SetValue(3);
-    spell.chaosSpellDropdowns[1].SetValue(9);
-    spell.chaosSpellDropdowns[6].SetValue(2);
-    tour.Scroll("infoScroll", true);
-    Settle(2200);
-    tour.Shot("33_scroll_chaos_panel");
-    tour.Invoke("TurnOffItemSelectInfo");
-  }
   return 0;
 }
