@@ -8,8 +8,9 @@
 
 namespace temset::qt {
 
-AppController::AppController(const QString& appDataFolder, QObject* parent)
-    : QObject(parent), app_(std::make_unique<TemsetApp>(ToStd(appDataFolder), resources_)) {
+AppController::AppController(const QString& appDataFolder, CrawlSettings pageFetch, QObject* parent)
+    : QObject(parent),
+      app_(std::make_unique<TemsetApp>(ToStd(appDataFolder), resources_, Crawling(&http_, std::move(pageFetch)))) {
   s_instance = this;
   popUps_ = new EntryListModel(&app_->popUps().popUps(), this);
   app_->onScreenChanging = [this] {

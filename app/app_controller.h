@@ -10,6 +10,7 @@
 
 #include "entry_list_model.h"
 #include "model_adapters.h"
+#include "qt_http_client.h"
 #include "qt_resources.h"
 #include "screens/temset_app.h"
 
@@ -28,7 +29,8 @@ class AppController : public QObject {
   Q_PROPERTY(QObject* popUps READ popUps CONSTANT)
 
  public:
-  explicit AppController(const QString& appDataFolder, QObject* parent = nullptr);
+  // `pageFetch` says where the item-setting screen fetches the probability page from; none by default.
+  explicit AppController(const QString& appDataFolder, CrawlSettings pageFetch = {}, QObject* parent = nullptr);
   ~AppController() override;
 
   // The instance the program made before loading QML.
@@ -72,6 +74,7 @@ class AppController : public QObject {
   static void ReportMissing(const char* what, const QString& name);
 
   QtResources resources_;
+  QtHttpClient http_;  // before the app, whose fetches it carries
   std::unique_ptr<TemsetApp> app_;
   EntryListModel* popUps_ = nullptr;
   QHash<QString, QPointer<QObject>> adapters_;

@@ -1,9 +1,11 @@
+#include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "app_controller.h"
+#include "app_settings.h"
 #include "app_setup.h"
 #include "platform/log.h"
 
@@ -15,9 +17,15 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setOrganizationName(QStringLiteral("temset"));
   if (temset::qt::SetUpLooks(app).isEmpty()) temset::log::Error("한글 글꼴을 찾지 못했습니다 (fonts-nanum)");
 
+  QCommandLineParser options;
+  options.addHelpOption();
+  temset::qt::AddOptions(options);
+  options.process(app);
+
   const QString dataFolder = temset::qt::AppDataFolder();
   QDir().mkpath(dataFolder);
-  temset::qt::AppController controller(dataFolder);
+  temset::qt::AppController controller(dataFolder,
+                                       temset::qt::PageFetchSettings(options, temset::qt::SettingsFile()));
   QObject::connect(&controller, &temset::qt::AppController::quitRequested, &app, &QGuiApplication::quit);
   // The title screen notes when the app goes to the background and comes back.
   QObject::connect(&app, &QGuiApplication::applicationStateChanged, &controller, [&controller](Qt::ApplicationState s) {

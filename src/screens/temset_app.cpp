@@ -5,8 +5,8 @@
 
 namespace temset {
 
-TemsetApp::TemsetApp(std::string appDataFolder, const Resources& resources)
-    : appDataFolder_(std::move(appDataFolder)), resources_(resources) {
+TemsetApp::TemsetApp(std::string appDataFolder, const Resources& resources, Crawling pageFetch)
+    : appDataFolder_(std::move(appDataFolder)), resources_(resources), crawling_(std::move(pageFetch)) {
   Build(kMainScreen);
 }
 
@@ -15,10 +15,11 @@ TemsetApp::~TemsetApp() { screen_.reset(); }
 void TemsetApp::Build(std::string_view name) {
   if (screen_ && onScreenChanging) onScreenChanging();
   screen_.reset();
-  if (name == kItemSettingScreen)
+  if (name == kItemSettingScreen) {
     screen_ = std::make_unique<ItemSettingScreen>(*this, backStack_, popUps_, resources_,
                                                   SettingFolderOf(appDataFolder_));
-  else
+    crawling_.Crawl();  // in the background: the screen is up before any answer
+  } else
     screen_ = std::make_unique<MainScreen>(*this, backStack_);
 }
 

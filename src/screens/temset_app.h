@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "net/crawling.h"
 #include "platform/resources.h"
 #include "platform/ticker.h"
 #include "screens/back_stack_manager.h"
@@ -19,8 +20,9 @@ namespace temset {
 class TemsetApp : public ScreenHost {
  public:
   // `appDataFolder` is the app's private data folder; the title screen is loaded at once.
-  // `resources` are the app's shipped resources and outlive it.
-  TemsetApp(std::string appDataFolder, const Resources& resources);
+  // `resources` are the app's shipped resources and outlive it. Each load of the item-setting screen
+  // fetches the probability page through `pageFetch`; by default no site is set and nothing is fetched.
+  TemsetApp(std::string appDataFolder, const Resources& resources, Crawling pageFetch = Crawling(nullptr, {}));
   ~TemsetApp() override;
 
   // One frame: a pending screen load, the back key, then the timed routines.
@@ -48,6 +50,7 @@ class TemsetApp : public ScreenHost {
 
   std::string appDataFolder_;
   const Resources& resources_;
+  Crawling crawling_;
   Ticker ticker_;
   BackStackManager backStack_;
   PopUpManager popUps_{ticker_};
