@@ -45,8 +45,18 @@ constexpr std::array<LineKey, 21> kLineKeys{{
     {"캐릭터 기준 9레벨 당 LUK ", PotentialOption::LUK9, "캐릭터 기준 9레벨 당 LUK : +"},
 }};
 
+// Keys that are read but never written: the flat options of the soul chooser name all stats, max HP and
+// max MP this way. Such lines are shown under the keys above.
+constexpr std::array<LineKey, 3> kReadOnlyKeys{{
+    {"ALL ", PotentialOption::AllStats, "올스탯 : +"},
+    {"HP ", PotentialOption::MaxHP, "MaxHP : +"},
+    {"MP ", PotentialOption::MaxMP, "MaxMP : +"},
+}};
+
 const LineKey* FindKey(std::string_view key) {
   for (const auto& k : kLineKeys)
+    if (k.key == key) return &k;
+  for (const auto& k : kReadOnlyKeys)
     if (k.key == key) return &k;
   return nullptr;
 }

@@ -43,8 +43,12 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"메소 획득량 : +20%", PotentialOption::MesoAcquiredRate, 20, PP::Percent, "메소 획득량 : +20%"},
         LineCase{kCooldown, PotentialOption::CooldownReduction, 2, PP::Plus, kCooldown},
         LineCase{"잠재능력이 봉인되어 있습니다.", PotentialOption::None, 0, PP::Percent, ""},
-        LineCase{"HP : +180", PotentialOption::ETC, 0, PP::Percent, "-잡옵-"},
-        LineCase{"ALL : +2", PotentialOption::ETC, 0, PP::Percent, "-잡옵-"},
+        // The soul chooser's flat options: read as all stats, max HP and max MP, shown under their own keys.
+        LineCase{"ALL : +2", PotentialOption::AllStats, 2, PP::Plus, "올스탯 : +2"},
+        LineCase{"HP : +180", PotentialOption::MaxHP, 180, PP::Plus, "MaxHP : +180"},
+        LineCase{"MP : +300", PotentialOption::MaxMP, 300, PP::Plus, "MaxMP : +300"},
+        LineCase{"HP: +180", PotentialOption::ETC, 0, PP::Percent, "-잡옵-"},
+        LineCase{"ALL  : +5", PotentialOption::ETC, 0, PP::Percent, "-잡옵-"},
         LineCase{"STR: +2", PotentialOption::ETC, 0, PP::Percent, "-잡옵-"},
         LineCase{"아무 의미 없는 글", PotentialOption::ETC, 0, PP::Percent, "-잡옵-"},
         LineCase{": +3%", PotentialOption::None, 0, PP::Percent, ""}));
