@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
+#include <QQuickItemGrabResult>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -323,5 +324,24 @@ int main(int argc, char* argv[]) {
     tour.Shot("33_scroll_chaos_panel");
     tour.Invoke("TurnOffItemSelectInfo");
   }
+  // The app's 9:16 frame on three phone screens, drawn as a phone of 2.4 pixels a point draws it: exactly
+  // 9:16, taller (bars above and below) and wider (bars at the sides); the set cards' paged view on page 2.
+  tour.Invoke("TurnOffItemSelectInfo");
+  tour.Invoke("TurnOnSetOption");
+  tour.Invoke("NextSnap");
+  const QSize windowSize = window->size();
+  for (const QSize phone : {QSize(1080, 1920), QSize(1080, 2400), QSize(1200, 1920)}) {
+    window->resize(qRound(phone.width() / 2.4), qRound(phone.height() / 2.4));
+    Settle();
+    const QSharedPointer<QQuickItemGrabResult> grab = window->contentItem()->grabToImage(phone);
+    QEventLoop loop;
+    if (grab) QObject::connect(grab.data(), &QQuickItemGrabResult::ready, &loop, &QEventLoop::quit);
+    if (grab) loop.exec();
+    const QString path = out + QStringLiteral("/80_frame_%1x%2.png").arg(phone.width()).arg(phone.height());
+    if (!grab || !grab->image().save(path)) std::fprintf(stderr, "could not save %s\n", qPrintable(path));
+    std::printf("%s\n", qPrintable(path));
+  }
+  window->resize(windowSize);
+  tour.Invoke("TurnOffSetOption");
   return 0;
 }
