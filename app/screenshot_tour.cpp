@@ -343,5 +343,51 @@ int main(int argc, char* argv[]) {
   }
   window->resize(windowSize);
   tour.Invoke("TurnOffSetOption");
+  // The soul panel on the weapon: a soul of the flat list, applied.
+  tour.Invoke("TurnOffItemSelectInfo");
+  app.invoke(QStringLiteral("ClickEquipmentWindowBtn"), 7);
+  info.enforcesDropdown.SetValue(temset::kSoulOption);
+  auto& soul = tour.Settings().soulWidgets;
+  soul.soulDropdown.SetValue(13);
+  soul.soulOptionDropdown.SetValue(4);
+  tour.Invoke("ApplySoul");
+  Settle(2200);  // the confirmation fades first
+  tour.Scroll("infoScroll", true);
+  tour.Shot("28_soul_panel");
+  tour.Invoke("TurnOffItemSelectInfo");
+
+  // The exceptional and growth panels on a belt and a pendant that take them.
+  {
+    auto& screen = tour.Settings();
+    auto& logic = screen.itemSettingLogic;
+    temset::ItemSettingData data = logic.GetItemSettingData();
+    const auto put = [&](std::size_t slot, const std::vector<temset::Item>& list, const char* name) {
+      for (const auto& item : list)
+        if (item.name == name) data.items[slot] = item.DeepCopy();
+    };
+    put(8, logic.itemDictionary.beltList, "몽환의 벨트");
+    put(6, logic.itemDictionary.pendantList, "피어리스 펜던트");
+    screen.fileManager.SaveIs(data, logic.GetCurPath());
+    screen.ui.TurnOnItemSetting(data, logic.GetCurPath());
+    screen.ui.ShowCombatPower();
+  }
+  app.invoke(QStringLiteral("ClickEquipmentWindowBtn"), 8);
+  info.enforcesDropdown.SetValue(temset::kExceptionalOption);
+  tour.Scroll("infoScroll", true);
+  tour.Shot("29_exceptional_panel");
+  tour.Invoke("ApplyExceptional");
+  Settle(2200);
+  tour.Scroll("infoScroll", true);
+  tour.Shot("30_exceptional_applied");
+  tour.Invoke("TurnOffItemSelectInfo");
+  app.invoke(QStringLiteral("ClickEquipmentWindowBtn"), 6);
+  info.enforcesDropdown.SetValue(temset::kGrowthOption);
+  auto& growth = tour.Settings().growthWidgets;
+  growth.option_Dropdowns[0].SetValue(10);
+  growth.option_Dropdowns[1].SetValue(3);
+  tour.Invoke("ApplyGrowth");
+  Settle(2200);
+  tour.Scroll("infoScroll", true);
+  tour.Shot("31_growth_panel");
   return 0;
 }

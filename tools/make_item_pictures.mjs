@@ -63,6 +63,17 @@ const SET_COLOUR = {
 };
 const SUPERIOR_COLOUR = '#FF9433';
 const KIND_COLOUR = { Android: '#8FC7DD' };
+
+// The parts of exceptional enhancement, drawn like the items under the names the app looks them up by
+// (Image/ExceptionalPart/<name>), all in one colour.
+const EXCEPTIONAL_PARTS = [
+  ['악몽의 조각', 'shattered-glass'],
+  ['그라비티 모듈', 'processor'],
+  ['파멸의 징표', 'skull-signet'],
+  ['충정의 투구', 'crested-helmet'],
+];
+const EXCEPTIONAL_COLOUR = '#FF6B4A';
+
 // Items of no set: silver that warms up with the level.
 const LEVEL_BANDS = [
   [160, '#EDE3C8'],
@@ -292,6 +303,10 @@ function main() {
   const star = iconPath(icons, 'round-star');
   for (const [name, colour] of [['StarForceMark', '#FFE400'], ['AmazingMark', '#00FFFD']]) {
     if (writeIfChanged(path.join(args.out, 'Image', `${name}.svg`), starMarkPicture(star, colour), written)) ++changed;
+  }
+  for (const [name, icon] of EXCEPTIONAL_PARTS) {
+    const file = path.join(args.out, 'Image', 'ExceptionalPart', `${name}.svg`);
+    if (writeIfChanged(file, itemPicture(iconPath(icons, icon), EXCEPTIONAL_COLOUR), written)) ++changed;
   }
   const removed = removeStale(itemRoot, written);
   for (const file of removed) console.log(`removed ${path.relative(args.out, file)}`);

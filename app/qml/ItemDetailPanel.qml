@@ -193,30 +193,24 @@ PanelShown {
                     delegate: Loader {
                         required property var modelData
                         readonly property QtObject shownPanel: App.panel(modelData.panel)
-                        readonly property QtObject note: modelData.kind === "notYet" ? App.label(modelData.noteLabel) : null
                         visible: shownPanel ? shownPanel.shown : false
                         Layout.fillWidth: true
                         sourceComponent: modelData.kind === "bonus" ? bonusStats
                                        : modelData.kind === "scroll" ? spellPanel
                                        : modelData.kind === "cube" ? cubePanel
-                                       : modelData.kind === "star" ? starForce : notYet
+                                       : modelData.kind === "star" ? starForce
+                                       : modelData.kind === "exceptional" ? exceptionalPanel
+                                       : modelData.kind === "soul" ? soulPanel
+                                       : modelData.kind === "growth" ? growthPanel : null
                     }
                 }
                 Component { id: bonusStats; BonusStatPanel { objectName: "bonusStatPanel" } }
                 Component { id: starForce; StarForcePanel { objectName: "starForcePanel" } }
+                Component { id: exceptionalPanel; ExceptionalPanel { objectName: "exceptionalPanel" } }
+                Component { id: soulPanel; SoulPanel { objectName: "soulPanel" } }
+                Component { id: growthPanel; GrowthPanel { objectName: "growthPanel" } }
                 Component { id: spellPanel; SpellPanel { objectName: "spellPanel" } }
                 Component { id: cubePanel; CubePanel { objectName: "cubePanel" } }
-                Component {
-                    id: notYet
-                    Text {
-                        text: parent && parent.note ? parent.note.text : ""
-                        color: Theme.textDim
-                        font.pixelSize: Theme.fontBody
-                        horizontalAlignment: Text.AlignHCenter
-                        wrapMode: Text.Wrap
-                        topPadding: 8
-                    }
-                }
             }
         }
     }

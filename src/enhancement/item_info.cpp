@@ -4,6 +4,9 @@
 #include "enhancement/additional_manager.h"
 #include "enhancement/spell_manager.h"
 #include "enhancement/cube_manager.h"
+#include "enhancement/exceptional_manager.h"
+#include "enhancement/growth_manager.h"
+#include "enhancement/soul_manager.h"
 #include "enhancement/star_force_manager.h"
 #include "enhancement/item_info_texts.h"
 #include "rules/star_force_rules.h"
@@ -46,8 +49,6 @@ ItemInfo::ItemInfo(ItemSettingLogic& itemSettingLogic, ISFileManager& fileManage
   const std::array<std::string_view, 2> marks{kStarForceMarkSpritePath, kAmazingMarkSpritePath};
   for (std::size_t k = 0; k < marks.size(); ++k)
     if (auto sprite = resources.FindSprite(marks[k])) widgets.starPictures[k].SetSprite(sprite->source);
-  for (const NotYetText& note : kNotYetTexts)
-    widgets.notYetTexts[static_cast<std::size_t>(note.option - 2)].SetText(std::string(note.text));
 
   Dropdown& selector = widgets.enforcesDropdown;
   selector.ClearOptions();
@@ -191,6 +192,9 @@ void ItemInfo::OnItemEnchantValueChanged(Dropdown& dropdown) {
     starForceManager->OnDropdownChanged(view);
   }
   if (v == kCubeOption && cubeManager != nullptr) cubeManager->Init();
+  if (v == kExceptionalOption && exceptionalManager != nullptr) exceptionalManager->UIReset();
+  if (v == kSoulOption && soulManager != nullptr) soulManager->UIReset();
+  if (v == kGrowthOption && growthManager != nullptr) growthManager->UIReset();
 }
 
 }  // namespace temset

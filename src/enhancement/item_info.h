@@ -22,6 +22,9 @@ namespace temset {
 class AdditionalManager;
 class SpellManager;
 class CubeManager;
+class ExceptionalManager;
+class GrowthManager;
+class SoulManager;
 class StarForceManager;
 
 // The item detail panel: shows one item of the catalogue, the inventory or the equipment slots, moves it
@@ -29,8 +32,8 @@ class StarForceManager;
 // looks it up afresh every time.
 class ItemInfo : public ItemInfoBase {
  public:
-  // Writes the fixed captions, the star-mark pictures, the selector's options and the texts of the later
-  // panels into `widgets`, and binds the selector to OnItemEnchantValueChanged.
+  // Writes the fixed captions, the star-mark pictures and the selector's options into `widgets`, and binds
+  // the selector to OnItemEnchantValueChanged.
   ItemInfo(ItemSettingLogic& itemSettingLogic, ISFileManager& fileManager, ItemSettingUIBase& uiManager,
            PanelStack& panelStack, PopUpSink& popUps, ItemInfoWidgets& widgets);
   ~ItemInfo() override;
@@ -48,6 +51,9 @@ class ItemInfo : public ItemInfoBase {
   StarForceManager* starForceManager = nullptr;
   SpellManager* spellManager = nullptr;
   CubeManager* cubeManager = nullptr;
+  ExceptionalManager* exceptionalManager = nullptr;
+  SoulManager* soulManager = nullptr;
+  GrowthManager* growthManager = nullptr;
 
   // Remembers the source and fills the whole panel; `_reset` also closes the enhancement panels and
   // scrolls to the top.

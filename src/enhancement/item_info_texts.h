@@ -15,22 +15,16 @@ inline constexpr std::array<std::string_view, 8> kEnforceOptionTexts{
 inline constexpr std::string_view kStarForceMarkSpritePath = "Image/StarForceMark";
 inline constexpr std::string_view kAmazingMarkSpritePath = "Image/AmazingMark";
 
-// What the panels of the selector's options say until their enhancement can be made here.
-struct NotYetText {
-  int option;
-  std::string_view text;
-};
-inline constexpr std::array<NotYetText, 3> kNotYetTexts{{
-    {5, "익셉셔널 강화는 아직 준비 중입니다."},
-    {6, "소울 장착은 아직 준비 중입니다."},
-    {7, "아이템 성장은 아직 준비 중입니다."},
-}};
 // The option of the enhancement selector that opens the scroll panel.
 inline constexpr int kSpellOption = 2;
 // The option of the enhancement selector that opens the star panel.
 inline constexpr int kStarForceOption = 3;
 // The option that opens the potential panel.
 inline constexpr int kCubeOption = 4;
+// The options that open the exceptional, soul and growth panels.
+inline constexpr int kExceptionalOption = 5;
+inline constexpr int kSoulOption = 6;
+inline constexpr int kGrowthOption = 7;
 
 inline constexpr std::string_view kClassGroupMismatchMessage = "직업군이 일치하지 않습니다.";
 // An item of a kind without an equipment slot (only a file can hold one).

@@ -53,8 +53,6 @@ struct ItemInfoWidgets {
   Panel exceptionalPanel{"exceptionalPanel"};
   Panel soulPanel{"soulPanel"};
   Panel growthPanel{"growthPanel"};
-  // The one label of each of the panels 2 to 7 that are not ready yet (element k − 2 for option k).
-  std::array<Label, 6> notYetTexts;
   Dropdown enforcesDropdown;
 
   // The panel scrolls only up and down.

@@ -47,11 +47,17 @@ ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PanelStack& panelStack, P
       starForceManager(itemInfo, starForceWidgets),
       spellManager(itemInfo, popUps, spellWidgets),
       potentialLists(resources),
-      cubeManager(itemInfo, itemSettingLogic, ui, popUps, potentialLists, cubeWidgets) {
+      cubeManager(itemInfo, itemSettingLogic, ui, popUps, potentialLists, cubeWidgets),
+      exceptionalManager(itemInfo, resources, exceptionalWidgets),
+      soulManager(itemInfo, soulWidgets),
+      growthManager(itemInfo, growthWidgets) {
   itemInfo.additionalManager = &additionalManager;
   itemInfo.starForceManager = &starForceManager;
   itemInfo.spellManager = &spellManager;
   itemInfo.cubeManager = &cubeManager;
+  itemInfo.exceptionalManager = &exceptionalManager;
+  itemInfo.soulManager = &soulManager;
+  itemInfo.growthManager = &growthManager;
   ui.openItemInfo = [this](ItemType type, int index, bool mine, bool inventory, int cell) {
     itemInfo.Init(type, index, mine, inventory, cell, true);
   };
@@ -149,6 +155,9 @@ ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PanelStack& panelStack, P
   RegisterStarForce();
   RegisterSpell();
   RegisterCube();
+  RegisterExceptional();
+  RegisterSoul();
+  RegisterGrowth();
   fileManager.LoadItemSettingsFromFile();
 }
 
@@ -211,18 +220,14 @@ void ItemSettingScreen::RegisterItemInfo() {
   }
   registry.AddTable("info/rows", std::move(rows));
 
-  // Option k of the selector shows panel k: the bonus stats, the star panel, or a note that says what is
-  // not ready yet.
+  // Option k of the selector shows panel k, drawn as its row kind says.
+  constexpr std::array<std::string_view, kEnforcePanels> kPanelKinds{
+      "bonus", "scroll", "star", "cube", "exceptional", "soul", "growth"};
   std::vector<TableRow> enforce;
   const auto panels = w.EnforcePanels();
   for (std::size_t k = 0; k < panels.size(); ++k) {
-    const int option = static_cast<int>(k) + 1;
-    const bool notYet = std::any_of(kNotYetTexts.begin(), kNotYetTexts.end(),
-                                    [option](const NotYetText& note) { return note.option == option; });
-    const std::string kind = option == 1 ? "bonus" : option == kSpellOption ? "scroll" : option == kCubeOption ? "cube" : option == kStarForceOption ? "star" : "notYet";
-    TableRow& row = AddRow(enforce, panels[k]->name(), notYet ? "notYet" : kind, {}, option);
+    TableRow& row = AddRow(enforce, panels[k]->name(), std::string(kPanelKinds[k]), {}, static_cast<int>(k) + 1);
     AddPart(registry, row, "panel", "info/" + row.key, *panels[k]);
-    if (notYet) AddPart(registry, row, "noteLabel", "info/" + row.key + "/note", w.notYetTexts[k - 1]);
   }
   registry.AddTable("info/enforcePanels", std::move(enforce));
 

@@ -3,8 +3,11 @@
 #include <string>
 
 #include "enhancement/additional_manager.h"
+#include "enhancement/exceptional_manager.h"
+#include "enhancement/growth_manager.h"
 #include "enhancement/cube_manager.h"
 #include "enhancement/item_info.h"
+#include "enhancement/soul_manager.h"
 #include "enhancement/spell_manager.h"
 #include "enhancement/star_force_manager.h"
 #include "evaluation/item_setting_logic.h"
@@ -48,6 +51,12 @@ class ItemSettingScreen : public Screen {
   PotentialLists potentialLists;
   CubeWidgets cubeWidgets;
   CubeManager cubeManager;
+  ExceptionalWidgets exceptionalWidgets;
+  ExceptionalManager exceptionalManager;
+  SoulWidgets soulWidgets;
+  SoulManager soulManager;
+  GrowthWidgets growthWidgets;
+  GrowthManager growthManager;
 
  private:
   // The screen's repeated widgets: the slots, the browser's kinds, the extra-stat fields.
@@ -56,6 +65,9 @@ class ItemSettingScreen : public Screen {
   void RegisterStarForce();
   void RegisterSpell();
   void RegisterCube();
+  void RegisterExceptional();
+  void RegisterSoul();
+  void RegisterGrowth();
 };
 
 // The folder of the setting files inside the app's private data folder.

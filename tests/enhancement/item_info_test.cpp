@@ -8,8 +8,11 @@
 
 #include "catalogue/item_pictures.h"
 #include "enhancement/additional_manager.h"
+#include "enhancement/exceptional_manager.h"
+#include "enhancement/growth_manager.h"
 #include "enhancement/item_info_fixture.h"
 #include "enhancement/item_info_texts.h"
+#include "enhancement/soul_manager.h"
 
 namespace temset {
 
@@ -522,17 +525,35 @@ TEST_F(EnhancementSelector, EachOptionShowsOnePanel) {
   }
 }
 
-TEST_F(EnhancementSelector, LaterPanelsSayTheyAreNotReady) {
-  // The scroll panel (option 2), the star panel (option 3) and the potential panel (option 4) are ready:
-  // they have no such note.
-  const std::vector<std::string> expected{"",                                      "",
-                                          "",                                      "익셉셔널 강화는 아직 준비 중입니다.",
-                                          "소울 장착은 아직 준비 중입니다.",       "아이템 성장은 아직 준비 중입니다."};
-  ASSERT_EQ(std::size(w.notYetTexts), expected.size());
-  for (std::size_t k = 0; k < expected.size(); ++k) EXPECT_EQ(w.notYetTexts[k].text(), expected[k]) << k;
-  Show(Item(T::Helmet, "h"));
-  w.enforcesDropdown.SetValue(2);
-  EXPECT_EQ(ShownPanels(), std::vector<std::string>{"spellPanel"});
+TEST_F(EnhancementSelector, ExceptionalSoulAndGrowthOptionsResetTheirPanelsForTheShownItem) {
+  ExceptionalWidgets exceptional;
+  ExceptionalManager exceptionalManager{info, logic.resources(), exceptional};
+  SoulWidgets soul;
+  SoulManager soulManager{info, soul};
+  GrowthWidgets growth;
+  GrowthManager growthManager{info, growth};
+  info.exceptionalManager = &exceptionalManager;
+  info.soulManager = &soulManager;
+  info.growthManager = &growthManager;
+  // A blade takes none of the three: each panel shows its notice.
+  Show(Item(T::Blade, "b"));
+  w.enforcesDropdown.SetValue(5);
+  EXPECT_TRUE(exceptional.explanation1.shown());
+  EXPECT_FALSE(exceptional.exceptionalPanel.shown());
+  w.enforcesDropdown.SetValue(6);
+  EXPECT_TRUE(soul.impossible.shown());
+  EXPECT_FALSE(soul.soulPanel.shown());
+  w.enforcesDropdown.SetValue(7);
+  EXPECT_TRUE(growth.explanation1.shown());
+  EXPECT_FALSE(growth.growthPanel.shown());
+  // A weapon takes a soul.
+  Show(Item(T::Weapon, "w"));
+  w.enforcesDropdown.SetValue(6);
+  EXPECT_TRUE(soul.soulPanel.shown());
+  EXPECT_FALSE(soul.impossible.shown());
+  info.exceptionalManager = nullptr;
+  info.soulManager = nullptr;
+  info.growthManager = nullptr;
 }
 
 TEST_F(EnhancementSelector, BonusStatsOptionResetsItsPanelForTheShownItem) {
