@@ -3,9 +3,14 @@
 #include <ostream>
 
 #include "enhancement/additional_manager.h"
+#include "rules/exceptional_parts.h"
+#include "rules/growth_items.h"
 #include "screens/bonus_panel_host.h"
 #include "screens/spell_panel_host.h"
 #include "screens/cube_panel_host.h"
+#include "screens/exceptional_panel_host.h"
+#include "screens/growth_panel_host.h"
+#include "screens/soul_panel_host.h"
 #include "screens/star_panel_host.h"
 
 namespace temset::cli {
@@ -80,6 +85,25 @@ VerbCall WithPotential(Args args, bool apply) {
   if (grade == 0 && !lines.empty()) return {{}, "grade 0 clears the potential and takes no line options"};
   if (grade != 0 && lines.size() != 3) return {{}, "needs the options N1 N2 N3 of the three lines"};
   return {[side, grade, lines](PanelSession& s) { return s.cube().Apply(side, grade, lines); }, {}};
+}
+
+// Soul option S and, to apply, its option O.
+VerbCall WithSoul(Args args, bool apply) {
+  const std::size_t wanted = apply ? 2 : 1;
+  int soul = 0, option = 0;
+  if (args.size() != wanted || !ParseNumber(args[0], soul) || (apply && !ParseNumber(args[1], option)))
+    return {{}, apply ? "needs the soul option S and its option O" : "needs the soul option S"};
+  if (!apply) return {[soul](PanelSession& s) { return s.soul().Show(soul); }, {}};
+  return {[soul, option](PanelSession& s) { return s.soul().Apply(soul, option); }, {}};
+}
+
+// The four growth amounts, STR DEX INT LUK.
+VerbCall WithGrowth(Args args) {
+  GrowthValues amounts{};
+  if (args.size() != amounts.size()) return {{}, "needs the four amounts STR DEX INT LUK"};
+  for (std::size_t k = 0; k < amounts.size(); ++k)
+    if (!ParseNumber(args[k], amounts[k])) return {{}, "'" + args[k] + "' is not an amount"};
+  return {[amounts](PanelSession& s) { return s.growth().Apply(amounts); }, {}};
 }
 
 std::string Numbered(const std::vector<std::string>& options) {
@@ -160,6 +184,42 @@ std::vector<std::string> ScrollLabels() {
           "V0 ... V7 (" + chaos + "): " + Numbered(SpellPanelHost::ChaosOptions()) + "; HP and MP change ten times as much"};
 }
 
+std::vector<std::string> SoulShowLabels() { return {"S: " + Numbered(SoulPanelHost::SoulNames())}; }
+
+std::vector<std::string> SoulLabels() {
+  std::vector<std::string> labels = SoulShowLabels();
+  // Souls that share a list are named once, by their first and last option.
+  const std::vector<std::string> names = SoulPanelHost::SoulNames();
+  for (std::size_t first = 0; first < names.size();) {
+    std::size_t last = first;
+    const std::vector<std::string> list = SoulPanelHost::OptionsOf(static_cast<int>(first));
+    while (last + 1 < names.size() && SoulPanelHost::OptionsOf(static_cast<int>(last + 1)) == list) ++last;
+    const std::string souls = first == last ? std::to_string(first) : std::to_string(first) + "-" + std::to_string(last);
+    labels.push_back("O of S " + souls + ": " + Numbered(list));
+    first = last + 1;
+  }
+  return labels;
+}
+
+std::vector<std::string> ExceptionalLabels() {
+  std::vector<std::string> labels;
+  for (const ExceptionalRow& row : kExceptionalRows)
+    labels.push_back(std::string(row.itemName) + ": " + std::string(row.partName));
+  return labels;
+}
+
+std::vector<std::string> GrowthLabels() {
+  std::vector<std::string> labels;
+  for (const GrowthRow& row : kGrowthRows) {
+    std::string stats;
+    for (std::size_t k = 0; k < row.grows.size(); ++k)
+      if (row.grows[k]) stats += std::string(stats.empty() ? "" : " ") + std::string(GrowthPanelHost::kStatNames[k]);
+    labels.push_back(std::string(row.name) + ": " + stats + " +0 to +" + std::to_string(row.maximum));
+  }
+  labels.emplace_back("the other stats must be 0");
+  return labels;
+}
+
 // The panel operations the rows name.
 Outcome ShowStar(PanelSession& s) {
   s.star().ShowStarForce();
@@ -174,6 +234,20 @@ Outcome AmazingUp(PanelSession& s, const AmazingBonuses& b) { return s.star().Am
 std::vector<PanelLine> StarLines(PanelSession& s) { return s.star().Lines(); }
 std::vector<PanelLine> BonusLines(PanelSession& s) { return s.bonus().Lines(); }
 std::vector<PanelLine> PotentialLines(PanelSession& s) { return s.cube().Lines(); }
+
+Outcome ShowExceptional(PanelSession& s) {
+  s.exceptional().Show();
+  return {};
+}
+Outcome ExceptionalApply(PanelSession& s) { return s.exceptional().Apply(); }
+Outcome ExceptionalRemove(PanelSession& s) { return s.exceptional().Remove(); }
+Outcome ShowGrowth(PanelSession& s) {
+  s.growth().Show();
+  return {};
+}
+std::vector<PanelLine> SoulLines(PanelSession& s) { return s.soul().Lines(); }
+std::vector<PanelLine> ExceptionalLines(PanelSession& s) { return s.exceptional().Lines(); }
+std::vector<PanelLine> GrowthLines(PanelSession& s) { return s.growth().Lines(); }
 
 std::function<VerbCall(Args)> Plain(Outcome (*op)(PanelSession&)) {
   return [op](Args a) { return NoArgs(a, op); };
@@ -192,6 +266,9 @@ const std::vector<PanelVerb>& ShowVerbs() {
       {"scroll", "F [O [A]] | 5 [V0 ... V7]", ScrollLabels, ShowScroll, ScrollLines},
       {"potential", "upper G | lower G", PotentialShowLabels, [](Args a) { return WithPotential(a, false); },
        PotentialLines},
+      {"soul", "S", SoulShowLabels, [](Args a) { return WithSoul(a, false); }, SoulLines},
+      {"exceptional", "", ExceptionalLabels, Plain(ShowExceptional), ExceptionalLines},
+      {"growth", "", GrowthLabels, Plain(ShowGrowth), GrowthLines},
   };
   return verbs;
 }
@@ -206,6 +283,10 @@ const std::vector<PanelVerb>& EditVerbs() {
       {"scroll", "F [O [A]] | 5 V0 ... V7", ScrollLabels, ApplyScroll, {}},
       {"potential", "upper G N1 N2 N3 | lower G N1 N2 N3 | upper 0", PotentialLabels,
        [](Args a) { return WithPotential(a, true); }, {}},
+      {"soul", "S O", SoulLabels, [](Args a) { return WithSoul(a, true); }, {}},
+      {"exceptional apply", "", ExceptionalLabels, Plain(ExceptionalApply), {}},
+      {"exceptional remove", "", ExceptionalLabels, Plain(ExceptionalRemove), {}},
+      {"growth", "STR DEX INT LUK", GrowthLabels, WithGrowth, {}},
   };
   return verbs;
 }

@@ -3,8 +3,11 @@
 #include "platform/files.h"
 #include "rules/star_force_stats.h"
 #include "screens/bonus_panel_host.h"
+#include "screens/exceptional_panel_host.h"
+#include "screens/growth_panel_host.h"
 #include "screens/spell_panel_host.h"
 #include "screens/cube_panel_host.h"
+#include "screens/soul_panel_host.h"
 #include "screens/star_panel_host.h"
 #include "storage/setting_json.h"
 
@@ -104,6 +107,9 @@ PanelSession::PanelSession(const Resources& resources, ItemSettingData data, con
   bonus_ = std::make_unique<BonusPanelHost>(context_);
   scroll_ = std::make_unique<SpellPanelHost>(context_);
   cube_ = std::make_unique<CubePanelHost>(context_, resources);
+  soul_ = std::make_unique<SoulPanelHost>(context_);
+  exceptional_ = std::make_unique<ExceptionalPanelHost>(context_);
+  growth_ = std::make_unique<GrowthPanelHost>(context_);
 }
 
 PanelSession::~PanelSession() = default;

@@ -95,6 +95,9 @@ struct PanelContext {
 
 class StarPanelHost;
 class BonusPanelHost;
+class SoulPanelHost;
+class ExceptionalPanelHost;
+class GrowthPanelHost;
 class SpellPanelHost;
 class CubePanelHost;
 
@@ -116,6 +119,9 @@ class PanelSession {
 
   StarPanelHost& star() { return *star_; }
   BonusPanelHost& bonus() { return *bonus_; }
+  SoulPanelHost& soul() { return *soul_; }
+  ExceptionalPanelHost& exceptional() { return *exceptional_; }
+  GrowthPanelHost& growth() { return *growth_; }
   SpellPanelHost& scroll() { return *scroll_; }
   CubePanelHost& cube() { return *cube_; }
 
@@ -143,6 +149,9 @@ class PanelSession {
   std::unique_ptr<BonusPanelHost> bonus_;
   std::unique_ptr<SpellPanelHost> scroll_;
   std::unique_ptr<CubePanelHost> cube_;
+  std::unique_ptr<SoulPanelHost> soul_;
+  std::unique_ptr<ExceptionalPanelHost> exceptional_;
+  std::unique_ptr<GrowthPanelHost> growth_;
 };
 
 }  // namespace temset
