@@ -214,16 +214,26 @@ INSTANTIATE_TEST_SUITE_P(
 using SpellPanel = testing::SpellPanel;
 
 TEST_F(SpellPanel, AnItemWithoutUpgradeSlotsTakesNoFamilyAndSaysSo) {
-  Put(Piece(ItemType::Badge, 150, 0));
-  EXPECT_EQ(w.upgradeCountText.text(), "주문서 작이 불가능한 장비입니다.");
-  for (int f = 1; f < kScrollFamilyCount; ++f) {
-    w.spellDropdown1.SetValue(f);
-    EXPECT_EQ(w.spellDropdown1.value(), 0) << "family " << f;
-    EXPECT_TRUE(Shown().empty()) << "family " << f;
-    EXPECT_FALSE(w.spellDropdown2Parent.shown()) << "family " << f;
-    EXPECT_FALSE(w.chaosSpellPanel.shown()) << "family " << f;
+  // A slot count below 0 can only come from a file; it counts as none, as the label reads it, so that no
+  // scroll can use slots the item does not have.
+  Item negative = Piece(ItemType::Helmet, 150, 0);
+  negative.totalUpgrade = -2;
+  negative.remainingUpgrade = 3;
+  for (const Item& item : {Piece(ItemType::Badge, 150, 0), negative}) {
+    Put(item);
+    EXPECT_EQ(w.upgradeCountText.text(), "주문서 작이 불가능한 장비입니다.");
+    for (int f = 1; f < kScrollFamilyCount; ++f) {
+      w.spellDropdown1.SetValue(f);
+      EXPECT_EQ(w.spellDropdown1.value(), 0) << "family " << f;
+      EXPECT_TRUE(Shown().empty()) << "family " << f;
+      EXPECT_FALSE(w.spellDropdown2Parent.shown()) << "family " << f;
+      EXPECT_FALSE(w.chaosSpellPanel.shown()) << "family " << f;
+    }
+    manager.SpellApply();
+    EXPECT_EQ(Stored().remainingUpgrade, item.remainingUpgrade);
   }
-  EXPECT_TRUE(popUps.messages.empty()) << "no pop-up: the label already says why";
+  // No refusal pop-up, the label already says why; family none saves and confirms only with a slot left.
+  EXPECT_EQ(popUps.messages, (Lines{"주문서가 적용되었습니다."}));
 }
 
 TEST_F(SpellPanel, TheSlotLabelCountsTheSlotsLeft) {
