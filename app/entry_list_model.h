@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <cstdint>
+#include <vector>
 
 #include "model_adapters.h"
 #include "platform/widgets.h"
@@ -8,13 +10,29 @@
 namespace temset::qt {
 
 // A container of entries (saved settings, pop-ups, …) as a list model; each row carries its labels
-// and images as lists, and a tap on a row goes to the entry.
+// and images, and a tap on a row goes to the entry. The container's news arrive as row changes: rows
+// removed, rows added at the end, rows changed, a batch of the core's changes as one update.
 class EntryListModel : public QAbstractListModel {
   Q_OBJECT
   Q_PROPERTY(int count READ count NOTIFY countChanged)
   Q_PROPERTY(int shownCount READ shownCount NOTIFY shownCountChanged)
  public:
-  enum Role { Texts = Qt::UserRole + 1, StyledTexts, TextColors, Sprites, ImageColors, Shown };
+  // The lists hold every label's or image's value in order; the single roles, the first ones' (empty
+  // or transparent when the entry has none), so that a delegate reads one plain value per role.
+  enum Role {
+    Texts = Qt::UserRole + 1,
+    StyledTexts,
+    TextColors,
+    Sprites,
+    ImageColors,
+    Shown,
+    Text0,
+    Text1,
+    TextColor0,
+    Sprite0,
+    ImageColor0,
+    ImageColor1,
+  };
 
   EntryListModel(Container* container, QObject* parent);
   ~EntryListModel() override { Detach(); }
@@ -34,13 +52,18 @@ class EntryListModel : public QAbstractListModel {
   void shownCountChanged();
 
  private:
-  void Rebuild();
-  void WatchEntries();
-  void UnwatchEntries();
+  struct Row {
+    std::uint64_t serial;
+    Entry* entry;
+  };
+  void Update();
+  const Entry* EntryAt(int row) const;
 
   Container* container_;
   int subscription_ = 0;
-  std::vector<std::pair<Entry*, int>> watched_;
+  // The rows as the views were last told; entries of the container's that they have not been told of
+  // yet are not here.
+  std::vector<Row> rows_;
 };
 
 }  // namespace temset::qt

@@ -49,9 +49,12 @@ Item {
             topMargin: Theme.pad
             bottomMargin: 96
             model: App.list("settingList")
+            // A thousand settings scroll on the same few delegates.
+            reuseItems: true
             delegate: Rectangle {
                 required property int index
-                required property var texts
+                required property string text0
+                required property string text1
                 objectName: "settingEntry" + index
                 width: settings.width - 2 * Theme.pad
                 x: Theme.pad
@@ -66,7 +69,7 @@ Item {
                     spacing: 5
                     Item { Layout.fillHeight: true }
                     Text {
-                        text: texts[0]
+                        text: text0
                         color: Theme.text
                         font.pixelSize: 18
                         font.bold: true
@@ -74,7 +77,7 @@ Item {
                         Layout.fillWidth: true
                     }
                     Text {
-                        text: texts[1]
+                        text: text1
                         color: Theme.accent
                         font.pixelSize: Theme.fontSmall + 1
                         Layout.fillWidth: true

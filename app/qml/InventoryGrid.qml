@@ -16,8 +16,8 @@ Item {
             model: grid.entries
             delegate: Rectangle {
                 required property int index
-                required property var sprites
-                required property var imageColors
+                required property string sprite0
+                required property color imageColor1
                 required property bool shown
                 objectName: "inventoryEntry" + index
                 visible: shown
@@ -25,12 +25,12 @@ Item {
                 height: grid.cell
                 radius: 10
                 color: Theme.surfaceRaised
-                border.width: Qt.color(imageColors[1]).a > 0 ? 3 : 1
-                border.color: Qt.color(imageColors[1]).a > 0 ? imageColors[1] : Theme.line
+                border.width: imageColor1.a > 0 ? 3 : 1
+                border.color: imageColor1.a > 0 ? imageColor1 : Theme.line
                 Image {
                     anchors.fill: parent
                     anchors.margins: 8
-                    source: sprites[0]
+                    source: sprite0
                     sourceSize.width: 128
                     sourceSize.height: 128
                     fillMode: Image.PreserveAspectFit

@@ -61,8 +61,9 @@ PanelShown {
             }
             delegate: Item {
                 required property int index
-                required property var texts
-                required property var sprites
+                required property string text0
+                required property string text1
+                required property string sprite0
                 required property bool shown
                 objectName: "browserEntry" + index
                 width: list.width
@@ -83,7 +84,7 @@ PanelShown {
                         anchors.rightMargin: Theme.pad
                         spacing: 12
                         Image {
-                            source: sprites[0]
+                            source: sprite0
                             sourceSize.width: 128
                             sourceSize.height: 128
                             fillMode: Image.PreserveAspectFit
@@ -91,13 +92,13 @@ PanelShown {
                             Layout.preferredHeight: 60
                         }
                         Text {
-                            text: texts[0]
+                            text: text0
                             color: Theme.text
                             font.pixelSize: Theme.fontBody
                             elide: Text.ElideRight
                             Layout.fillWidth: true
                         }
-                        Text { text: texts[1]; color: Theme.accent; font.pixelSize: Theme.fontSmall + 1 }
+                        Text { text: text1; color: Theme.accent; font.pixelSize: Theme.fontSmall + 1 }
                     }
                     MouseArea { id: tap; anchors.fill: parent; onClicked: browser.entries.click(index) }
                 }

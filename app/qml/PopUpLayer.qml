@@ -9,24 +9,24 @@ Column {
     Repeater {
         model: App.popUps
         delegate: Rectangle {
-            required property var texts
-            required property var textColors
-            required property var imageColors
+            required property string text0
+            required property color textColor0
+            required property color imageColor0
             width: Math.min(metrics.advanceWidth + 48, popUpColumn.width)
             height: message.contentHeight + 26
             anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
             radius: 22
-            color: imageColors[0]
+            color: imageColor0
             border.color: Qt.rgba(1, 1, 1, 0.18 * color.a)
-            TextMetrics { id: metrics; text: texts[0]; font.pixelSize: Theme.fontBody }
+            TextMetrics { id: metrics; text: text0; font.pixelSize: Theme.fontBody }
             Text {
                 id: message
                 objectName: "popUpText"
                 anchors.fill: parent
                 anchors.leftMargin: 24
                 anchors.rightMargin: 24
-                text: texts[0]
-                color: textColors[0]
+                text: text0
+                color: textColor0
                 font.pixelSize: Theme.fontBody
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter

@@ -83,6 +83,8 @@ void ItemSettingLogic::SetItems(ItemSettingData _itemSettingData, std::array<Equ
   }
 
   // Entries are kept when the inventory shrinks, so each one keeps the tap action of its own position.
+  // The grid hears of the whole inventory at once.
+  Container::Batch batch(_inventoryTr);
   const std::vector<Item>& inventory = itemSettingData.Inventory;
   const std::size_t made = _inventoryTr.childCount();
   for (std::size_t j = made; j < inventory.size(); ++j) {
@@ -111,6 +113,7 @@ void ItemSettingLogic::SearchItems(ItemType _itemType, Container& tr, int _cell)
                                       : nullptr;
   const std::size_t n = list ? list->size() : 0;
 
+  Container::Batch batch(tr);
   for (std::size_t i = 0; i < tr.childCount(); ++i) {
     Entry& entry = tr.GetChild(i);
     ItemButtonCTR* button = ItemButtonOf(entry);
@@ -138,6 +141,7 @@ void ItemSettingLogic::SearchItems(ItemType _itemType, Container& tr, int _cell)
 
 void ItemSettingLogic::DisplayCertainItem(CharacterClassGroup _classGroup, Container& tr) {
   const bool takesHybrid = _classGroup == CharacterClassGroup::Thief || _classGroup == CharacterClassGroup::Pirate;
+  Container::Batch batch(tr);
   for (std::size_t i = 0; i < tr.childCount(); ++i) {
     Entry& entry = tr.GetChild(i);
     const ItemButtonCTR* button = ItemButtonOf(entry);

@@ -20,6 +20,8 @@ void SetOptionManager::DestroyCards() {
 }
 
 void SetOptionManager::SetOptionUpdate() {
+  // The screen hears of the old cards' going and the new ones' coming as one change.
+  Container::Batch batch(setOptionContent_Tr);
   DestroyCards();
   const ItemSettingData& data = itemSettingLogic.GetItemSettingData();
   const SetOptionPrefabs& cards = itemSettingLogic.setOptionPrefabs;
@@ -44,12 +46,14 @@ void SetOptionManager::SetOptionUpdate() {
 }
 
 void SetOptionManager::UIReset() {
+  Container::Batch batch(setOptionContent_Tr);
   SetOptionUpdate();
   if (!snObjList.empty()) snObjList.front()->GetCard().SetActive(true);
   for (SetOptionObject* card : snObjList) card->SetText();
 }
 
 void SetOptionManager::Show(int page) {
+  Container::Batch batch(setOptionContent_Tr);
   snObjList[static_cast<std::size_t>(curPage)]->GetCard().SetActive(false);
   curPage = page;
   // Showing the entry tells the front end to lay the card out anew.

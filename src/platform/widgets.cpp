@@ -1,6 +1,7 @@
 #include "platform/widgets.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace temset {
 
@@ -107,41 +108,88 @@ Entry::Entry(int labelCount, int imageCount) {
   // An entry redraws as one piece when any of its children changes.
   for (int i = 0; i < labelCount; ++i) {
     labels.push_back(std::make_unique<Label>());
-    labels.back()->Subscribe([this] { Notify(); });
+    labels.back()->Subscribe([this] { Changed(); });
   }
   for (int i = 0; i < imageCount; ++i) {
     images.push_back(std::make_unique<Image>());
-    images.back()->Subscribe([this] { Notify(); });
+    images.back()->Subscribe([this] { Changed(); });
   }
 }
 
 void Entry::SetActive(bool shown) {
   if (shown_ == shown) return;
   shown_ = shown;
+  Changed();
+}
+
+void Entry::Changed() {
   Notify();
+  if (owner_ != nullptr) owner_->EntryChanged(*this);
+}
+
+Container::~Container() {
+  // What an entry's behaviour does as it goes is no news to anyone.
+  for (auto& entry : entries_) entry->owner_ = nullptr;
+  for (auto& entry : doomed_) entry->owner_ = nullptr;
 }
 
 Entry& Container::Instantiate(const EntryTemplate& prefab) {
-  entries_.push_back(std::make_unique<Entry>(prefab.labelCount, prefab.imageCount));
-  Entry& entry = *entries_.back();
-  Notify();
-  return entry;
+  auto entry = std::make_unique<Entry>(prefab.labelCount, prefab.imageCount);
+  entry->owner_ = this;
+  entry->serial_ = ++lastSerial_;
+  entries_.push_back(std::move(entry));
+  Entry& made = *entries_.back();
+  madeOrDestroyed_ = true;
+  Tell();
+  return made;
 }
 
 void Container::Destroy(const Entry* entry) {
   const auto it = std::find_if(entries_.begin(), entries_.end(), [entry](const auto& e) { return e.get() == entry; });
   if (it == entries_.end()) return;
-  // Keep the entry alive until observers have been told, then let it go.
-  auto doomed = std::move(*it);
+  if ((*it)->changed_) std::erase(changed_, it->get());
+  (*it)->owner_ = nullptr;
+  doomed_.push_back(std::move(*it));
   entries_.erase(it);
-  Notify();
+  madeOrDestroyed_ = true;
+  Tell();
 }
 
 void Container::Clear() {
   if (entries_.empty()) return;
-  auto doomed = std::move(entries_);
+  for (auto& entry : entries_) {
+    entry->owner_ = nullptr;
+    doomed_.push_back(std::move(entry));
+  }
   entries_.clear();
-  Notify();
+  changed_.clear();
+  madeOrDestroyed_ = true;
+  Tell();
+}
+
+void Container::EntryChanged(Entry& entry) {
+  if (!entry.changed_) {
+    entry.changed_ = true;
+    changed_.push_back(&entry);
+  }
+  Tell();
+}
+
+void Container::Tell() {
+  if (batchDepth_ > 0) {
+    pending_ = true;
+    return;
+  }
+  pending_ = false;
+  const bool structural = std::exchange(madeOrDestroyed_, false);
+  rowNews_.Tell();
+  for (Entry* entry : changed_) entry->changed_ = false;
+  changed_.clear();
+  // An entry's behaviour may be what destroyed it; it goes only now, after the news. Observers that change
+  // the entries again make news of their own.
+  auto doomed = std::move(doomed_);
+  doomed_.clear();
+  if (structural) Notify();
 }
 
 int Container::IndexOf(const Entry* entry) const {

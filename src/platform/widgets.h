@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -123,7 +124,10 @@ class EntryBehaviour {
   virtual ~EntryBehaviour() = default;
 };
 
-// One entry of a list, made from a template: its labels and images are its children in order.
+class Container;
+
+// One entry of a list, made from a template: its labels and images are its children in order. A change
+// of a child or of the shown state tells the entry's observers and its container's.
 class Entry : public Observable {
  public:
   Entry(int labelCount, int imageCount);
@@ -136,9 +140,17 @@ class Entry : public Observable {
   void Click() {
     if (onClick) onClick();
   }
+  // Told apart from every other entry its container made, even one that lived at the same address:
+  // later entries have larger serials. 0 for an entry of no container.
+  std::uint64_t serial() const { return serial_; }
 
  private:
+  friend class Container;
+  void Changed();
   bool shown_ = true;
+  Container* owner_ = nullptr;
+  std::uint64_t serial_ = 0;
+  bool changed_ = false;  // listed in the owner's changed entries
 };
 
 struct EntryTemplate {
@@ -146,9 +158,19 @@ struct EntryTemplate {
   int imageCount = 0;
 };
 
-// A container of entries (a list, a grid). Entries are made from a template and destroyed by their owner.
+// A container of entries (a list, a grid). Entries are made from a template at the end of the list and
+// destroyed by their owner; the others keep their order.
+//
+// The container's observers are told when entries were made or destroyed. The observers of rowNews() (a
+// list view) are told of that and of entries whose labels, images or shown state changed; what changed
+// is theirs to read while they are told: the entries are the ones they saw last time less the destroyed
+// ones, plus new ones at the end (serials above any they saw), and changedEntries() are the entries that
+// changed. Both are told after each change, or once at the end of a Batch for everything done in it. A
+// destroyed entry stays alive until everyone has been told, so that they can still let go of it.
 class Container : public Observable {
  public:
+  Container() = default;
+  ~Container() override;
   Entry& Instantiate(const EntryTemplate& prefab);
   void Destroy(const Entry* entry);
   void Clear();
@@ -157,9 +179,41 @@ class Container : public Observable {
   const Entry& GetChild(std::size_t index) const { return *entries_.at(index); }
   // The position of an entry among the children, or -1.
   int IndexOf(const Entry* entry) const;
+  Observable& rowNews() { return rowNews_; }
+  // Entries changed since rowNews() was last told, each once, in no particular order.
+  const std::vector<Entry*>& changedEntries() const { return changed_; }
+
+  // Holds back the observers' news until the outermost batch of the container ends.
+  class Batch {
+   public:
+    explicit Batch(Container& container) : container_(container) { ++container_.batchDepth_; }
+    ~Batch() {
+      if (--container_.batchDepth_ == 0 && container_.pending_) container_.Tell();
+    }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    Container& container_;
+  };
 
  private:
+  friend class Entry;
+  class News : public Observable {
+   public:
+    void Tell() { Notify(); }
+  };
+  void EntryChanged(Entry& entry);
+  void Tell();
+
+  News rowNews_;
   std::vector<std::unique_ptr<Entry>> entries_;
+  std::vector<std::unique_ptr<Entry>> doomed_;
+  std::vector<Entry*> changed_;
+  std::uint64_t lastSerial_ = 0;
+  int batchDepth_ = 0;
+  bool pending_ = false;
+  bool madeOrDestroyed_ = false;
 };
 
 }  // namespace temset

@@ -267,6 +267,17 @@ TEST_F(Inventory, ShrinkingHidesTheSurplusAndGrowingShowsItAgain) {
   EXPECT_EQ(ui.opened, (std::vector<int>{0, 1}));
 }
 
+TEST_F(Inventory, EachDrawingIsOnePieceOfNewsForTheGrid) {
+  int news = 0;
+  inventory.rowNews().Subscribe([&] { ++news; });
+  DrawInventory({"가", "나", "다", "라", "마"});  // five entries made and drawn
+  EXPECT_EQ(news, 1);
+  DrawInventory({"라", "가"});  // two redrawn, three hidden
+  EXPECT_EQ(news, 2);
+  DrawInventory({"라", "가"});  // nothing changes
+  EXPECT_EQ(news, 2);
+}
+
 TEST_F(Inventory, EntriesMadeWithoutAScreenDoNothingWhenTapped) {
   logic.itemSettingUI = nullptr;
   DrawInventory({"가"});

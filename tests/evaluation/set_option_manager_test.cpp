@@ -260,6 +260,23 @@ TEST_F(SetOptionManagerTest, UIResetShowsTheFirstCardAndPagingWrapsBothWays) {
   EXPECT_EQ(Shown(), (std::vector<bool>{true, false, false}));
 }
 
+TEST_F(SetOptionManagerTest, RebuildingTheCardsIsOnePieceOfNewsForTheScreen) {
+  ArcaneThief({9, 16, 17});
+  Equip(3, ItemType::Ring, "실버블라썸 링", SetName::BossTrinket);
+  int news = 0, madeOrDestroyed = 0;
+  const int rowsWatch = content.rowNews().Subscribe([&] { ++news; });
+  const int watch = content.Subscribe([&] { ++madeOrDestroyed; });
+  manager.UIReset();
+  manager.UIReset();  // the old cards go and new ones come, shown and written, in one update each time
+  EXPECT_EQ(news, 2);
+  EXPECT_EQ(madeOrDestroyed, 2);
+  manager.ShowNext();
+  EXPECT_EQ(news, 3);  // one card hidden, the next shown
+  EXPECT_EQ(madeOrDestroyed, 2);
+  content.rowNews().Unsubscribe(rowsWatch);  // the manager's cards go after this test's counters
+  content.Unsubscribe(watch);
+}
+
 TEST_F(SetOptionManagerTest, EveryUpdateStartsFromTheTemplates) {
   ArcaneThief({9, 16, 17});
   GenesisDagger();

@@ -73,6 +73,79 @@ TEST(Container, EntriesComeFromTheTemplateAndGoWhenDestroyed) {
   EXPECT_EQ(notified, 4);
 }
 
+// What a list view hears of a container: rowNews() with the changed entries, read while it is told.
+struct RowWatch {
+  Container& c;
+  std::vector<std::vector<std::uint64_t>> serials;  // the entries at each piece of news
+  std::vector<std::vector<const Entry*>> changed;
+  int structural = 0;
+  explicit RowWatch(Container& container) : c(container) {
+    c.rowNews().Subscribe([this] {
+      std::vector<std::uint64_t> now;
+      for (std::size_t i = 0; i < c.childCount(); ++i) now.push_back(c.GetChild(i).serial());
+      serials.push_back(now);
+      changed.emplace_back(c.changedEntries().begin(), c.changedEntries().end());
+    });
+    c.Subscribe([this] { ++structural; });
+  }
+};
+
+TEST(Container, ABatchIsOnePieceOfNewsWithEveryChangedEntryOnce) {
+  Container c;
+  Entry& kept = c.Instantiate({1, 1});
+  Entry& gone = c.Instantiate({1, 1});
+  RowWatch watch(c);
+  {
+    Container::Batch batch(c);
+    Container::Batch inner(c);  // batches nest: only the outermost one tells
+    kept.labels[0]->SetText("a");
+    kept.images[0]->SetSprite("b");
+    kept.SetActive(false);
+    gone.labels[0]->SetText("c");
+    c.Destroy(&gone);  // its change goes with it
+    Entry& made = c.Instantiate({1, 0});
+    made.labels[0]->SetText("d");
+    EXPECT_TRUE(watch.serials.empty());
+  }
+  ASSERT_EQ(watch.serials.size(), 1u);
+  // kept (1) stays, gone (2) went, the new entry (3) came at the end.
+  EXPECT_EQ(watch.serials[0], (std::vector<std::uint64_t>{1, 3}));
+  // The new entry changed too; a view that reads it whole needs no news of that, but it is listed.
+  EXPECT_EQ(watch.changed[0], (std::vector<const Entry*>{&kept, &c.GetChild(1)}));
+  EXPECT_EQ(watch.structural, 1);
+  // Without a batch every change is news of its own, and changed entries are forgotten once told.
+  kept.labels[0]->SetText("e");
+  kept.labels[0]->SetText("e");  // no change, no news
+  ASSERT_EQ(watch.serials.size(), 2u);
+  EXPECT_EQ(watch.changed[1], (std::vector<const Entry*>{&kept}));
+  EXPECT_EQ(watch.structural, 1);  // a label is no news to the container's own observers
+}
+
+TEST(Container, ADestroyedEntryLivesUntilEveryoneWasTold) {
+  Container c;
+  Entry& first = c.Instantiate({1, 0});
+  c.Instantiate({1, 0});
+  bool firstAliveWhenTold = false;
+  struct Probe : EntryBehaviour {
+    bool* destroyed;
+    explicit Probe(bool* d) : destroyed(d) {}
+    ~Probe() override { *destroyed = true; }
+  };
+  bool destroyed = false;
+  first.behaviour = std::make_unique<Probe>(&destroyed);
+  c.Subscribe([&] { firstAliveWhenTold = !destroyed; });
+  {
+    Container::Batch batch(c);
+    c.Destroy(&first);
+    EXPECT_FALSE(destroyed);  // still held while the batch lasts
+  }
+  EXPECT_TRUE(firstAliveWhenTold);
+  EXPECT_TRUE(destroyed);
+  // A serial is never given twice, even to an entry at a freed address.
+  const std::uint64_t last = c.GetChild(0).serial();
+  EXPECT_GT(c.Instantiate({0, 0}).serial(), last);
+}
+
 TEST(Ticker, WaitsThenRunsEveryFrameUntilDone) {
   Ticker t;
   auto owner = std::make_shared<int>(0);

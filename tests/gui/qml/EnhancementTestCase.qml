@@ -24,7 +24,7 @@ ScreenTestCase {
         var list = waitFor("settingList")
         for (var i = 0; i < list.count; ++i) {
             var entry = waitFor("settingEntry" + i)
-            if (entry.texts[0] === name) {
+            if (entry.text0 === name) {
                 tapItem(entry, name)
                 tryVerify(() => find("itemSettingCanvas").visible)
                 return
@@ -64,7 +64,7 @@ ScreenTestCase {
             mouseWheel(list, list.width / 2, list.height / 2, 0, above ? 120 : -120)
             wait(30)
         }
-        compare(entry.texts[0], name)
+        compare(entry.text0, name)
         tapItem(entry, name)
         tap("addButton")
         tryVerify(() => !find("itemSelectInfoPanel").visible && !find("itemSelectCanvas").visible)

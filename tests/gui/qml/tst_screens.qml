@@ -42,8 +42,8 @@ Item {
             tryVerify(() => !find("createCanvas").visible)
             tryCompare(list, "count", 1)
             var entry = waitFor("settingEntry0")
-            compare(entry.texts[0], "테스트1")
-            compare(entry.texts[1], "은월")
+            compare(entry.text0, "테스트1")
+            compare(entry.text1, "은월")
 
             // The same name again: refused, the form stays open.
             tap("newSettingButton")
@@ -119,7 +119,7 @@ Item {
             choose("itemClassGroupBox", 1)
             compare(find("itemClassGroupBox").displayText, "전사")
             var sword = waitFor("browserEntry2")
-            compare(sword.texts[0], "아케인셰이드 세이버")
+            compare(sword.text0, "아케인셰이드 세이버")
             tapItem(sword, "the sword's entry")
             tryVerify(() => find("itemSelectInfoPanel").visible)
             verify(find("addButton").visible)
@@ -138,7 +138,7 @@ Item {
             compare(App.dropdown("itemClassGroupDropdown").value, 0)
             showsCore("itemClassGroupBox")
             var ring = waitFor("browserEntry1")
-            compare(ring.texts[0], "버서커의 임모탈 링")
+            compare(ring.text0, "버서커의 임모탈 링")
             tapItem(ring, "the ring's entry")
             tryVerify(() => find("addButton").visible)
             tap("addButton")

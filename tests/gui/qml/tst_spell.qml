@@ -46,7 +46,7 @@ Item {
             var list = waitFor("settingList")
             for (var i = 0; i < list.count; ++i) {
                 var entry = waitFor("settingEntry" + i)
-                if (entry.texts[0] === name) return tapItem(entry, name)
+                if (entry.text0 === name) return tapItem(entry, name)
             }
             fail("no setting " + name)
         }
@@ -80,7 +80,7 @@ Item {
             tryVerify(() => find("itemSelectCanvas").visible)
             choose("itemClassGroupBox", filter)
             var entry = waitFor("browserEntry0")
-            compare(entry.texts[0], name)
+            compare(entry.text0, name)
             tapItem(entry, name)
             tap("addButton")
             tryVerify(() => !find("itemSelectInfoPanel").visible && !find("itemSelectCanvas").visible)
@@ -117,7 +117,7 @@ Item {
             tryVerify(() => find("itemSelectCanvas").visible)
             choose("itemClassGroupBox", 1)
             var sword = waitFor("browserEntry2")
-            compare(sword.texts[0], "아케인셰이드 세이버")
+            compare(sword.text0, "아케인셰이드 세이버")
             tapItem(sword, "the sword's entry")
             tap("addButton")
             tryVerify(() => !find("itemSelectInfoPanel").visible && !find("itemSelectCanvas").visible)

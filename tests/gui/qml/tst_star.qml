@@ -45,7 +45,7 @@ Item {
             var list = waitFor("settingList")
             for (var i = 0; i < list.count; ++i) {
                 var entry = waitFor("settingEntry" + i)
-                if (entry.texts[0] === name) return tapItem(entry, name)
+                if (entry.text0 === name) return tapItem(entry, name)
             }
             fail("no setting " + name)
         }
@@ -91,7 +91,7 @@ Item {
             tryVerify(() => find("itemSelectCanvas").visible)
             choose("itemClassGroupBox", 1)
             var sword = waitFor("browserEntry2")
-            compare(sword.texts[0], "아케인셰이드 세이버")
+            compare(sword.text0, "아케인셰이드 세이버")
             tapItem(sword, "the sword's entry")
             tap("addButton")
             tryVerify(() => !find("itemSelectInfoPanel").visible && !find("itemSelectCanvas").visible)
@@ -130,7 +130,7 @@ Item {
             tap("slot0")
             tryVerify(() => find("itemSelectCanvas").visible)
             var ring = wheelListTo("itemList", "browserEntry18")
-            compare(ring.texts[0], "마이스터 링")
+            compare(ring.text0, "마이스터 링")
             tapItem(ring, "the ring's entry")
             tap("addButton")
             tryVerify(() => !find("itemSelectInfoPanel").visible && !find("itemSelectCanvas").visible)

@@ -77,7 +77,7 @@ Item {
             choose("itemClassGroupBox", 1)  // 전사
             for (var k = 0; k < 4; ++k) {
                 var entry = waitFor("browserEntry" + k)
-                if (entry.visible && entry.texts[0] === name) {
+                if (entry.visible && entry.text0 === name) {
                     tapItem(entry, name)
                     tap("addButton")
                     tryVerify(() => !find("itemSelectInfoPanel").visible && !find("itemSelectCanvas").visible)
@@ -101,7 +101,7 @@ Item {
             var list = waitFor("settingList"), opened = false
             for (var i = 0; i < list.count && !opened; ++i) {
                 var entry = waitFor("settingEntry" + i)
-                if (entry.texts[0] === "넘김셋") { tapItem(entry, "넘김셋"); opened = true }
+                if (entry.text0 === "넘김셋") { tapItem(entry, "넘김셋"); opened = true }
             }
             verify(opened)
             tryVerify(() => find("itemSettingCanvas").visible)
