@@ -4,6 +4,7 @@
 #include <QQmlEngine>
 #include <QVariantMap>
 
+#include "picture_provider.h"
 #include "scroll_rect_model.h"
 
 namespace temset::qt {
@@ -27,8 +28,11 @@ AppController::~AppController() {
   if (s_instance == this) s_instance = nullptr;
 }
 
-AppController* AppController::create(QQmlEngine*, QJSEngine*) {
+AppController* AppController::create(QQmlEngine* engine, QJSEngine*) {
   QJSEngine::setObjectOwnership(s_instance, QJSEngine::CppOwnership);
+  // The pictures the core names are served by the engine that shows them.
+  if (engine != nullptr && engine->imageProvider(QLatin1String(PictureProvider::kName)) == nullptr)
+    engine->addImageProvider(QLatin1String(PictureProvider::kName), new PictureProvider);
   return s_instance;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include "picture_provider.h"
+
 namespace temset::qt {
 namespace {
 
@@ -24,7 +26,7 @@ std::optional<std::string> QtResources::ReadText(std::string_view path) const {
 }
 
 std::string QtResources::SourceOf(const std::string& file) const {
-  return (QStringLiteral("qrc") + ResourcePath(file)).toStdString();
+  return PictureProvider::UrlOf(QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size()))).toStdString();
 }
 
 }  // namespace temset::qt

@@ -16,8 +16,10 @@ Rectangle {
     border.width: frame && frame.color.a > 0 ? 3 : 1
     border.color: frame && frame.color.a > 0 ? frame.color : Theme.line
 
+    // The slot and its frame are drawn at once; the picture follows when it is loaded.
     Image {
         anchors.centerIn: parent
+        asynchronous: true
         width: picture ? picture.width * slotItem.unit : 0
         height: picture ? picture.height * slotItem.unit : 0
         source: picture ? picture.sprite : ""

@@ -27,9 +27,11 @@ Item {
                 color: Theme.surfaceRaised
                 border.width: imageColor1.a > 0 ? 3 : 1
                 border.color: imageColor1.a > 0 ? imageColor1 : Theme.line
+                // The cell and its frame are drawn at once; the picture follows when it is loaded.
                 Image {
                     anchors.fill: parent
                     anchors.margins: 8
+                    asynchronous: true
                     source: sprite0
                     sourceSize.width: 128
                     sourceSize.height: 128

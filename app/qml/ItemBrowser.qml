@@ -84,6 +84,7 @@ PanelShown {
                         anchors.rightMargin: Theme.pad
                         spacing: 12
                         Image {
+                            asynchronous: true
                             source: sprite0
                             sourceSize.width: 128
                             sourceSize.height: 128
