@@ -141,11 +141,12 @@ Item {
     }
 
     // The open setting and the panels opened from it, each above the one it was opened from.
-    SettingPanel { objectName: "itemSettingCanvas" }
-    SetEffectScreen { objectName: "setOptionCanvas" }
+    // The big ones are made just after the list shows.
+    PanelLater { objectName: "itemSettingCanvas"; panelName: "itemSettingCanvas"; SettingPanel {} }
+    PanelLater { objectName: "setOptionCanvas"; panelName: "setOptionCanvas"; SetEffectScreen {} }
     TypeSelectPanel {}
-    ItemBrowser { objectName: "itemSelectCanvas" }
-    ItemDetailPanel { objectName: "itemSelectInfoPanel" }
+    PanelLater { objectName: "itemSelectCanvas"; panelName: "itemSelectCanvas"; ItemBrowser {} }
+    PanelLater { objectName: "itemSelectInfoPanel"; panelName: "itemSelectInfoPanel"; ItemDetailPanel {} }
 
     // The delete confirmation.
     ModalCard {
