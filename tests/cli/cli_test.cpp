@@ -4,21 +4,13 @@
 #include <sstream>
 
 #include "catalogue/item_dictionary.h"
-#include "cli_commands.h"
+#include "cli/run_cli.h"
 
 namespace temset {
 namespace {
 
-struct Output {
-  int status;
-  std::string out, err;
-};
-
-Output RunCli(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  const int status = cli::Run(args, out, err);
-  return {status, out.str(), err.str()};
-}
+using testing::Output;
+using testing::RunCli;
 
 TEST(CatalogueCommand, JsonHoldsEveryListInOrderWithCompletedUpgrades) {
   const Output o = RunCli({"catalogue", "--json"});

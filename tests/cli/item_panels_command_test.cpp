@@ -4,7 +4,7 @@
 #include <functional>
 #include <sstream>
 
-#include "cli_commands.h"
+#include "cli/run_cli.h"
 #include "enhancement/exceptional_manager.h"
 #include "enhancement/growth_manager.h"
 #include "enhancement/soul_manager.h"
@@ -47,19 +47,8 @@ std::string SaveSetting(const testing::TempFolder& temp) {
   return path;
 }
 
-struct Output {
-  int status;
-  std::string out, err;
-};
-
-Output RunCli(const std::string& command, const std::string& file, const std::string& rest) {
-  std::vector<std::string> args{command, file};
-  std::istringstream in(rest);
-  for (std::string w; in >> w;) args.push_back(w);
-  std::ostringstream out, err;
-  const int status = cli::Run(args, out, err);
-  return {status, out.str(), err.str()};
-}
+using testing::Output;
+using testing::RunCli;
 
 ItemSettingData Stored(const std::string& path) {
   SettingReadResult read = ReadSettingJson(testing::ReadFile(path));

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "cli/dagger_setting.h"
-#include "cli_commands.h"
+#include "cli/run_cli.h"
 #include "enhancement/additional_manager.h"
 #include "enhancement/star_force_manager.h"
 #include "panel_verbs.h"
@@ -13,16 +13,8 @@
 namespace temset {
 namespace {
 
-struct Output {
-  int status;
-  std::string out, err;
-};
-
-Output RunCli(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = cli::Run(args, out, err);
-  return {status, out.str(), err.str()};
-}
+using testing::Output;
+using testing::RunCli;
 
 std::vector<std::string> Words(const std::string& text) {
   std::istringstream in(text);

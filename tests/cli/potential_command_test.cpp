@@ -3,24 +3,13 @@
 #include <sstream>
 
 #include "cli/dagger_setting.h"
-#include "cli_commands.h"
+#include "cli/run_cli.h"
 
 namespace temset {
 namespace {
 
-struct Output {
-  int status;
-  std::string out, err;
-};
-
-Output RunCli(const std::string& command, const std::string& file, const std::string& rest) {
-  std::vector<std::string> args{command, file};
-  std::istringstream in(rest);
-  for (std::string w; in >> w;) args.push_back(w);
-  std::ostringstream out, err;
-  const int status = cli::Run(args, out, err);
-  return {status, out.str(), err.str()};
-}
+using testing::Output;
+using testing::RunCli;
 
 Item Stored(const std::string& path) {
   const SettingReadResult read = ReadSettingJson(testing::ReadFile(path));

@@ -3,26 +3,15 @@
 #include <sstream>
 
 #include "cli/dagger_setting.h"
-#include "cli_commands.h"
+#include "cli/run_cli.h"
 
 // temset-cli's scroll verb on the dagger hero's setting: the level-160 helmet in inventory place 0 (STR, DEX
 // 30, 11 upgrade slots, for every class) and the dagger in slot 7, which has no upgrade slots.
 namespace temset {
 namespace {
 
-struct Output {
-  int status;
-  std::string out, err;
-};
-
-Output RunCli(const std::string& command, const std::string& file, const std::string& rest) {
-  std::vector<std::string> args{command, file};
-  std::istringstream in(rest);
-  for (std::string w; in >> w;) args.push_back(w);
-  std::ostringstream out, err;
-  const int status = cli::Run(args, out, err);
-  return {status, out.str(), err.str()};
-}
+using testing::Output;
+using testing::RunCli;
 
 Item Helmet(const std::string& path) {
   const SettingReadResult read = ReadSettingJson(testing::ReadFile(path));
