@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "enhancement/item_info_fixture.h"
-#include "platform/files.h"
-#include "support/slot_item_info.h"
+#include "enhancement/slot_panel_fixture.h"
 
 namespace temset {
 namespace {
@@ -19,27 +17,11 @@ Item Piece(ItemType type, int level, CharacterClassGroup group, int stat, int at
 }
 
 // The star panel over one slot of a real setting file.
-struct StarPanel : ::testing::Test {
-  testing::TempFolder temp;
-  Container list;
-  testing::PopUpRecorder popUps;
-  testing::LogCapture log;
-  testing::ScreenCalls screen;
-  ISFileManager fileManager{temp.path(), list, popUps};
-  ItemSettingLogic logic{testing::ShippedResources()};
-  testing::SlotItemInfo info{logic, fileManager, screen, popUps, kSlot};
+struct StarPanel : testing::SlotPanel {
+  StarPanel() : SlotPanel(kSlot) {}
   StarForceWidgets w;
   StarForceManager manager{info, w};
 
-  void Put(Item item) {
-    ItemSettingData data("별", CharacterClassGroup::Warrior, CharacterClass::Hero);
-    data.items[kSlot] = std::move(item);
-    ASSERT_TRUE(fileManager.CreateISToJson(data));
-    logic.SetItems(*fileManager.GetItemSettingData(files::Join(temp.path(), "별.json")),
-                   files::Join(temp.path(), "별.json"));
-  }
-  Item& Cur() { return info.Slot(); }
-  Item Stored() { return fileManager.GetItemSettingData(logic.GetCurPath())->items[kSlot]; }
   Lines Shown() const {
     Lines lines;
     for (const Label& text : w.texts)
