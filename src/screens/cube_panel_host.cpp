@@ -2,23 +2,10 @@
 
 namespace temset {
 
-// No equipment window to redraw without a screen.
-struct CubePanelHost::NoScreen : ItemSettingUIBase {
-  void SetSettingName(const std::string&, const std::string&) override {}
-  void TurnOnItemSetting(ItemSettingData, const std::string&) override {}
-  void SetPlusStatTexts() override {}
-  void ShowCombatPower() override {}
-  void TurnOffItemSelectInfo() override {}
-  void TurnOffSelectWindow() override {}
-  void TurnOffTypeSelect() override {}
-  void TurnOnInventoryItemInfo(int) override {}
-};
-
 CubePanelHost::CubePanelHost(PanelContext& context, const Resources& resources)
     : context_(context),
       lists_(resources),
-      screen_(std::make_unique<NoScreen>()),
-      manager_(context.info, context.logic, *screen_, context.popUps, lists_, widgets_) {}
+      manager_(context.info, context.logic, screen_, context.popUps, lists_, widgets_) {}
 
 CubePanelHost::~CubePanelHost() = default;
 

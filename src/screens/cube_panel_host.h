@@ -6,6 +6,7 @@
 
 #include "enhancement/cube_manager.h"
 #include "enhancement/cube_widgets.h"
+#include "screens/no_setting_screen.h"
 #include "screens/panel_session.h"
 #include "storage/potential_lists.h"
 
@@ -38,12 +39,12 @@ class CubePanelHost {
   const std::array<Dropdown, 4>& DropdownsOf(PotentialSide side) const;
   const Label& NoticeOf(PotentialSide side) const;
 
-  struct NoScreen;
   PanelContext& context_;
   PotentialSide shown_ = PotentialSide::Up;
   PotentialLists lists_;
   CubeWidgets widgets_;
-  std::unique_ptr<NoScreen> screen_;
+  // No equipment window to redraw without a screen.
+  NoSettingScreen screen_;
   CubeManager manager_;
 };
 

@@ -8,22 +8,12 @@
 #include "evaluation/set_option_manager.h"
 #include "fuzz_support.h"
 #include "platform/resources.h"
+#include "screens/no_setting_screen.h"
 #include "storage/setting_json.h"
 
 using namespace temset;
 
 namespace {
-
-struct NoScreen : ItemSettingUIBase {
-  void SetSettingName(const std::string&, const std::string&) override {}
-  void TurnOnItemSetting(ItemSettingData, const std::string&) override {}
-  void SetPlusStatTexts() override {}
-  void ShowCombatPower() override {}
-  void TurnOffItemSelectInfo() override {}
-  void TurnOffSelectWindow() override {}
-  void TurnOffTypeSelect() override {}
-  void TurnOnInventoryItemInfo(int) override {}
-};
 
 struct NoStack : PanelStack {
   void PushAndSetTrue(const std::shared_ptr<Panel>& panel) override { panel->SetActive(true); }
@@ -41,7 +31,7 @@ struct Screen {
   Container settingList, setCards, inventory;
   std::array<EquipmentSlot, 25> slots;
   NoPopUps popUps;
-  NoScreen screen;
+  NoSettingScreen screen;
   NoStack stack;
   // A folder that is never written: nothing here saves.
   ISFileManager fileManager{"/nonexistent/temset-fuzz", settingList, popUps};
