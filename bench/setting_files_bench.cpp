@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <exception>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "platform/log.h"
 #include "platform/widgets.h"
 #include "storage/is_file_manager.h"
+#include "storage/listing_index.h"
 #include "storage/setting_json.h"
 
 namespace temset::bench {
@@ -112,19 +114,36 @@ bool WritePlain(const std::string& folder, const std::string& path, const std::s
 
 namespace {
 
+// One listing of the folder at the time `now` says.
+bool ListOnce(const std::string& folder, std::chrono::system_clock::time_point now, const QuietLog& quiet) {
+  Container list;
+  CountingPopUps popUps;
+  ISFileManager manager(folder, list, popUps);
+  manager.clock = [now] { return now; };
+  const std::vector<std::string> paths = manager.LoadItemSettingsFromFile();
+  benchmark::DoNotOptimize(paths.data());
+  return manager.listedCount() == kSettingCount && popUps.count == 0 && quiet.errors == 0;
+}
+
+// Every file read: at a time before any of them was written, the index vouches for none.
 void ListSettings(benchmark::State& state) {
   QuietLog quiet;
   const std::string& folder = ListingFolder();
   if (folder.empty()) return state.SkipWithError("the settings could not be written");
-  for (auto _ : state) {
-    Container list;
-    CountingPopUps popUps;
-    ISFileManager manager(folder, list, popUps);
-    const std::vector<std::string> paths = manager.LoadItemSettingsFromFile();
-    benchmark::DoNotOptimize(paths.data());
-    if (manager.listedCount() != kSettingCount || popUps.count != 0 || quiet.errors != 0)
-      return state.SkipWithError("not every setting was listed");
-  }
+  files::Delete(ListingIndex::PathFor(folder));
+  for (auto _ : state)
+    if (!ListOnce(folder, {}, quiet)) return state.SkipWithError("not every setting was listed");
+}
+
+// The listing of a later start, every file as the last listing found it: none is read.
+void ListSettingsAgain(benchmark::State& state) {
+  QuietLog quiet;
+  const std::string& folder = ListingFolder();
+  if (folder.empty()) return state.SkipWithError("the settings could not be written");
+  const auto later = std::chrono::system_clock::now() + std::chrono::hours(1);
+  if (!ListOnce(folder, later, quiet)) return state.SkipWithError("not every setting was listed");
+  for (auto _ : state)
+    if (!ListOnce(folder, later, quiet)) return state.SkipWithError("not every setting was listed");
 }
 
 void ReadSettingBytes(benchmark::State& state) {
@@ -176,11 +195,14 @@ void Timing(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(ListSettings)->Apply(Timing);
+BENCHMARK(ListSettingsAgain)->Apply(Timing);
 BENCHMARK(ReadSettingBytes)->Apply(Timing);
 BENCHMARK(SaveSetting)->Apply(Timing);
 BENCHMARK(WriteSettingBytes)->Apply(Timing);
 
+// Listing files that did not change costs less than reading their bytes.
 [[maybe_unused]] const bool kBars = RatioBar("listing_vs_read", "ListSettings", "ReadSettingBytes", 6) &&
+                                    RatioBar("relisting_vs_read", "ListSettingsAgain", "ReadSettingBytes", 1) &&
                                     RatioBar("save_vs_write", "SaveSetting", "WriteSettingBytes", 1.5);
 
 }  // namespace

@@ -5,15 +5,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/files.h"
+#include "storage/listing_index.h"
 #include "ui/ui_core_figures.h"
 #include "ui/ui_folders.h"
 #include "ui/ui_run.h"
@@ -89,16 +92,20 @@ bool MakeFolders(const std::string& root) {
 int Main(int runs) {
   TempFolder root;
   if (!MakeFolders(root.path)) return 1;
+  const auto made = std::chrono::steady_clock::now();
   const std::string openData = files::Join(root.path, "open");
   const std::string changeData = files::Join(root.path, "change");
   const std::string listData = files::Join(root.path, "list");
+  // The first start comes after the settings were saved, as at any start: their files have been left
+  // alone for as long as the listing's index asks before it vouches for a file. Its figures do not count.
+  std::this_thread::sleep_until(made + std::chrono::seconds(ListingIndex::kSettledSeconds + 1));
+  Figures f;
+  bool ok = Run("list", listData, f);
+  f.clear();
   const double coreOpen = CoreOpenSettingMs(openData);
   const double coreChange = CoreChangeMs(changeData);
   const double coreList = CoreListMs(listData);
 
-  Figures f;
-  bool ok = Run("list", listData, f);  // the first start, whose figures do not count
-  f.clear();
   for (int i = 0; i < runs && ok; ++i)
     ok = Run("open", openData, f) && Run("change", changeData, f) && Run("list", listData, f);
   if (!ok) {

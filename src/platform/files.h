@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,18 @@ std::optional<std::vector<std::string>> ListFolder(const std::string& folder);
 // The same, empty for a folder that cannot be read.
 std::vector<std::string> ListFiles(const std::string& folder);
 bool Exists(const std::string& path);
+
+// Which file a path leads to and the marks any change of it leaves: its size and the times of its last
+// change of content (modified) and of any change at all (changed, which no program can set back).
+struct Stamp {
+  std::uint64_t device = 0, inode = 0;
+  std::int64_t size = 0;
+  std::int64_t modifiedSeconds = 0, modifiedNanoseconds = 0;
+  std::int64_t changedSeconds = 0, changedNanoseconds = 0;
+  friend bool operator==(const Stamp&, const Stamp&) = default;
+};
+// The stamp of the file at the path (links followed); nothing when it cannot be asked for.
+std::optional<Stamp> StampOf(const std::string& path);
 // True when no file is left at the path (also when there was none).
 bool Delete(const std::string& path);
 // Deletes a file, or a folder with everything in it (links are deleted, not followed).

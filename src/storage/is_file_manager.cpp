@@ -7,6 +7,7 @@
 #include "platform/log.h"
 #include "platform/utf8.h"
 #include "storage/item_setting_object.h"
+#include "storage/listing_index.h"
 #include "storage/setting_json.h"
 #include "storage/setting_limits.h"
 
@@ -80,13 +81,13 @@ std::string_view ISFileManager::CheckSettingName(std::string_view name) {
   return {};
 }
 
-void ISFileManager::AddEntry(const std::string& path, const ItemSettingData& data) {
+void ISFileManager::AddEntry(const std::string& path, const std::string& settingName, CharacterClass charaacterClass) {
   Entry& entry = contentTr.Instantiate(settingButtonPrefab);
   auto object = std::make_unique<ItemSettingObject>(entry, *this);
   ItemSettingObject& ref = *object;
   entry.behaviour = std::move(object);
   entry.onClick = [&ref] { ref.ShowItemSetting(); };
-  ref.SetItemSettingData(path, data);
+  ref.SetItemSettingData(path, settingName, charaacterClass);
   settingMap[path] = &entry;
 }
 
@@ -98,10 +99,15 @@ std::vector<std::string> ISFileManager::LoadItemSettingsFromFile() {
     popUps_.GeneratePopUp(kFolderUnreadableMessage);
     return paths;
   }
+  // Files left alone since the last listing keep their verdicts unread; every other file is read whole.
+  const std::string indexPath = ListingIndex::PathFor(folder_);
+  const ListingIndex known = ListingIndex::Load(indexPath);
+  ListingIndex seen;
+  const auto now = clock();
   std::size_t unreadable = 0;
   std::string text;
   for (const std::string& path : *listed) {
-    const std::string_view fileName = files::FileName(path);
+    const std::string fileName(files::FileName(path));
     if (files::IsTemporaryName(fileName)) {
       // Left by a save that was cut off; the setting's own file is intact.
       files::Delete(path);
@@ -109,20 +115,35 @@ std::vector<std::string> ISFileManager::LoadItemSettingsFromFile() {
     }
     if (!IsSettingFileName(fileName)) continue;
     paths.push_back(path);
-    SettingReadResult read = files::ReadWholeInto(path, kMaxSettingFileBytes, text)
-                                 ? ReadSettingJson(text)
-                                 : SettingReadResult{std::nullopt, "cannot be read"};
-    if (!read.data) {
+    // Stamped before the read: a change during the read leaves a stamp the next listing does not know.
+    const std::optional<files::Stamp> stamp = files::StampOf(path);
+    const ListingVerdict* kept = stamp ? known.Find(fileName, *stamp) : nullptr;
+    ListingVerdict verdict;
+    bool judged = true;
+    if (kept != nullptr) {
+      verdict = *kept;
+    } else if (!files::ReadWholeInto(path, kMaxSettingFileBytes, text)) {
+      // A file that cannot be read now may be readable later without any change of its own: no verdict.
+      verdict.error = "cannot be read";
+      judged = false;
+    } else {
+      SettingReadResult read = ReadSettingJson(text);
+      verdict = read.data ? ListingVerdict{true, read.data->charaacterClass, {}}
+                          : ListingVerdict{false, CharacterClass::NULL_, std::move(read.error)};
+    }
+    if (stamp && judged) seen.Put(fileName, *stamp, verdict, now);
+    if (!verdict.readable) {
       ++unreadable;
-      log::Error("템셋팅 파일을 읽을 수 없습니다: " + path + " (" + read.error + ")");
+      log::Error("템셋팅 파일을 읽을 수 없습니다: " + path + " (" + verdict.error + ")");
       continue;
     }
     // The file's name is the setting's: a copy, a rename or another system's spelling of the name
     // lists under the name the user sees in the folder (and takes it when opened).
-    read.data->settingName = SettingNameOf(path);
-    AddEntry(path, *read.data);
+    AddEntry(path, SettingNameOf(path), verdict.cls);
   }
   if (unreadable > 0) popUps_.GeneratePopUp(UnreadableMessage(unreadable));
+  // Only news is written; a folder where the index cannot be written lists as well, reading every file.
+  if (!(seen == known) && !seen.Save(indexPath)) log::Debug("템셋팅 목록 색인을 쓸 수 없습니다: " + indexPath);
   return paths;
 }
 
@@ -156,7 +177,7 @@ bool ISFileManager::CreateISToJson(ItemSettingData _itemSettingData) {
   }
   if (!Write(_itemSettingData, path)) return false;
   log::Debug("CreateISToJson 성공");
-  AddEntry(path, _itemSettingData);
+  AddEntry(path, _itemSettingData.settingName, _itemSettingData.charaacterClass);
   return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -18,11 +20,14 @@ class ISFileManager {
 
   ItemSettingUIBase* itemSettingUI = nullptr;
   EntryTemplate settingButtonPrefab{2, 0};
+  // The wall clock: the listing's index vouches only for files left alone for a while before it.
+  std::function<std::chrono::system_clock::time_point()> clock = std::chrono::system_clock::now;
 
   // Lists every setting of the folder (its "*.json" files) under its file's name, and clears what cut-off
   // saves left; no other file is touched or counted. Files that cannot be read are kept, logged and
   // counted in one pop-up. Returns the path of every setting file, readable or not. A folder that cannot
-  // be made or read is logged, said in a pop-up and lists nothing.
+  // be made or read is logged, said in a pop-up and lists nothing. A file that is as it was at an earlier
+  // listing (ListingIndex, "<folder>.listing") lists as it did then without being read again.
   std::vector<std::string> LoadItemSettingsFromFile();
   bool CreateISToJson(ItemSettingData _itemSettingData);
   // Completes the record in place and replaces its file; false (with a pop-up) when the write failed.
@@ -44,7 +49,7 @@ class ISFileManager {
 
  private:
   friend class ItemSettingObject;
-  void AddEntry(const std::string& path, const ItemSettingData& data);
+  void AddEntry(const std::string& path, const std::string& settingName, CharacterClass charaacterClass);
   bool Write(ItemSettingData& data, const std::string& path);
 
   std::string folder_;

@@ -8,10 +8,11 @@ namespace temset {
 ItemSettingObject::ItemSettingObject(Entry& entry, ISFileManager& fileManager)
     : nameText(entry.labels.at(0).get()), classText(entry.labels.at(1).get()), fileManager_(fileManager) {}
 
-void ItemSettingObject::SetItemSettingData(const std::string& _path, const ItemSettingData& _itemSettingData) {
+void ItemSettingObject::SetItemSettingData(const std::string& _path, const std::string& _settingName,
+                                           CharacterClass _charaacterClass) {
   path_ = _path;
-  nameText->SetText(_itemSettingData.settingName);
-  classText->SetText(std::string(MyExtension::ToFriendlyString(_itemSettingData.charaacterClass)));
+  nameText->SetText(_settingName);
+  classText->SetText(std::string(MyExtension::ToFriendlyString(_charaacterClass)));
 }
 
 void ItemSettingObject::ShowItemSetting() {

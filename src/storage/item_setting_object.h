@@ -13,7 +13,8 @@ class ISFileManager;
 class ItemSettingObject : public EntryBehaviour {
  public:
   ItemSettingObject(Entry& entry, ISFileManager& fileManager);
-  void SetItemSettingData(const std::string& _path, const ItemSettingData& _itemSettingData);
+  // The file and what the list shows of its setting.
+  void SetItemSettingData(const std::string& _path, const std::string& _settingName, CharacterClass _charaacterClass);
   void ShowItemSetting();
   const std::string& path() const { return path_; }
 
