@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import Temset
 
 // The whole app inside any window: the loaded screen and the messages in a 9:16 frame, centred, with bars
@@ -51,9 +52,12 @@ Item {
         onTriggered: App.tick(frameTime)
     }
 
+    // While a chooser's list is open the back key closes only the list, as the list itself does.
+    readonly property bool listOpen: T.Overlay.overlay ? Array.from(T.Overlay.overlay.children).some(c => c.visible) : false
     Shortcut {
         sequences: ["Esc", "Back"]
         context: Qt.ApplicationShortcut
+        enabled: !root.listOpen
         onActivated: App.back()
     }
 }

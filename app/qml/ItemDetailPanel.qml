@@ -57,8 +57,17 @@ PanelShown {
         function tellCore() {
             if (panel.verticalBar && room > 0) panel.verticalBar.set(1 - Math.min(1, Math.max(0, contentY / room)))
         }
-        onContentYChanged: tellCore()
-        onRoomChanged: tellCore()
+        // A panel's buttons stay under the finger: a view scrolled to its end stays there while the rows
+        // above grow or shrink with a change.
+        property bool atEnd: false
+        onContentYChanged: {
+            atEnd = room > 0 && contentY >= room - 1
+            tellCore()
+        }
+        onRoomChanged: {
+            if (atEnd) contentY = room
+            tellCore()
+        }
         Connections {
             target: panel.verticalBar
             function onChanged() {

@@ -8,8 +8,8 @@ Window {
     height: 800
     minimumWidth: 270
     minimumHeight: 480
-    // Never full screen: a phone's system bars stay visible.
-    visibility: Window.Windowed
+    // Shown as a window, never full screen: on the desktop that is what a plain visible window is.
+    visible: true
     title: "템셋"
     color: Theme.background
 

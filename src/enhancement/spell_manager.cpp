@@ -290,7 +290,8 @@ std::function<void(Item&)> SpellManager::ChosenEdit(const Item& item) {
     };
   }
   switch (f) {
-    case ScrollFamily::None: return [](Item&) {};
+    // No scroll chosen: nothing to save, and saying it was applied would be untrue.
+    case ScrollFamily::None: return {};
     case ScrollFamily::Chaos: {
       std::array<int, kChaosStats> options{};
       for (std::size_t k = 0; k < kChaosStats; ++k) options[k] = widgets.chaosSpellDropdowns[k].value();
@@ -303,7 +304,7 @@ std::function<void(Item&)> SpellManager::ChosenEdit(const Item& item) {
       if (const ScrollOption* option = At(FixedOptions(f), o)) return adding(option->gain);
       return {};
     case ScrollFamily::Yggdrasil: {
-      if (item.isYggdrasil || item.isBasicGrowth) return [](Item&) {};
+      if (item.isYggdrasil || item.isBasicGrowth) return {};
       const auto gain = YggdrasilGain(o, widgets.spellDropdown3.value());
       if (!gain) return {};
       return [gain = *gain](Item& i) {

@@ -88,10 +88,18 @@ INSTANTIATE_TEST_SUITE_P(
         Application{"YggdrasilLUK15", Piece(ItemType::Helmet, 150, 7), 8, 3, 10, {0, 0, 0, 15, 0, 0, 0, 0, 6}},
         Application{"Earring", Piece(ItemType::Earring, 100, 5), 9, 0, 0, {0, 0, 3, 0, 0, 0, 0, 5, 4}},
         Application{"WeaponAttack10", Piece(ItemType::Weapon, 150, 7), 10, 1, 0, {0, 0, 0, 0, 0, 0, 10, 0, 6}},
-        Application{"WeaponMagic11", Piece(ItemType::Blade, 150, 7), 10, 5, 0, {0, 0, 0, 0, 0, 0, 0, 11, 6}},
-        // Family none saves and confirms but changes nothing.
-        Application{"FamilyNone", Piece(ItemType::Helmet, 150, 7), 0, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0, 7}}),
+        Application{"WeaponMagic11", Piece(ItemType::Blade, 150, 7), 10, 5, 0, {0, 0, 0, 0, 0, 0, 0, 11, 6}}),
     [](const ::testing::TestParamInfo<Application>& info) { return std::string(info.param.name); });
+
+TEST_F(SpellPanel, WithNoScrollChosenNothingIsSavedOrConfirmed) {
+  Put(Piece(ItemType::Helmet, 150, 7));
+  const std::string file = File();
+  Choose(0, 0, 0);
+  manager.SpellApply();
+  EXPECT_EQ(File(), file);
+  EXPECT_TRUE(popUps.messages.empty()) << "nothing was applied";
+  EXPECT_TRUE(screen.calls.empty());
+}
 
 TEST_F(SpellPanel, AHelmetTakesFourScrollsTheFourthWithItsBonusShownFirst) {
   Put(Piece(ItemType::Helmet, 150, 7, G::Warrior));

@@ -232,8 +232,8 @@ TEST_F(SpellPanel, AnItemWithoutUpgradeSlotsTakesNoFamilyAndSaysSo) {
     manager.SpellApply();
     EXPECT_EQ(Stored().remainingUpgrade, item.remainingUpgrade);
   }
-  // No refusal pop-up, the label already says why; family none saves and confirms only with a slot left.
-  EXPECT_EQ(popUps.messages, (Lines{"주문서가 적용되었습니다."}));
+  // No refusal pop-up, the label already says why; with no scroll chosen nothing is confirmed either.
+  EXPECT_TRUE(popUps.messages.empty());
 }
 
 TEST_F(SpellPanel, TheSlotLabelCountsTheSlotsLeft) {

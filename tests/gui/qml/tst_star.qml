@@ -100,11 +100,26 @@ Item {
             // 0 stars: the sword's own attack grows by 283 / 50 + 1; the weapon table adds nothing yet.
             openStarPanelOf(7)
             showsCore("starViewBox")
+            // The back key with a chooser's list open closes the list, not the panel under it.
+            var viewBox = waitFor("starViewBox")
+            scrollTo("infoScroll", "starViewBox")
+            tapItem(viewBox, "starViewBox")
+            tryVerify(() => viewBox.popup.opened, 3000, "the view list did not open")
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !viewBox.popup.visible, 3000, "the view list did not close")
+            wait(100)
+            verify(find("itemSelectInfoPanel").visible, "the back key closed the detail panel")
             scrollTo("infoScroll", "starForceUpButton")
             tryVerify(() => shown("starStepLabel") === "0성 -> 1성", 3000, "starStepLabel reads " + shown("starStepLabel"))
             compare(lineTexts(), ["공격력 +6", "STR +2", "DEX +2", "최대 HP + 5", "최대 MP + 5"])
             tapInPanel("starForceUpButton")
             tryVerify(() => shown("starStepLabel") === "1성 -> 2성", 3000, "starStepLabel reads " + shown("starStepLabel"))
+            // The rows above grew with the star; the view at its end keeps the button under the finger.
+            var upButton = find("starForceUpButton"), view = find("infoScroll")
+            tryVerify(() => {
+                var p = upButton.mapToItem(view, 0, 0)
+                return p.y >= 0 && p.y + upButton.height <= view.height
+            }, 3000, "the star button left the view")
             tryVerify(() => shown("infoStars") === "1성", 3000, "infoStars reads " + shown("infoStars"))
             tryCompare(find("combatPower"), "text", "2만8635")
 
