@@ -7,6 +7,7 @@
 #include "enhancement/item_info_texts.h"
 #include "model/my_extension.h"
 #include "platform/files.h"
+#include "screens/registry_tables.h"
 
 namespace temset {
 namespace {
@@ -17,16 +18,6 @@ constexpr std::array<std::string_view, 15> kPlusStatCaptions{
     "LUK",     "LUK (% 미적용)",     "최대 HP",    "최대 HP (% 미적용)", "최대 HP %", "공격력",
     "마력",    "데미지 %",           "보스 데미지 %"};
 
-// Registers `model` as `name` and notes the name in `row` as what the row's `part` is.
-template <class T>
-void AddPart(WidgetRegistry& registry, TableRow& row, std::string part, std::string name, T& model) {
-  row.models.emplace_back(std::move(part), registry.Add(std::move(name), model));
-}
-
-TableRow& AddRow(std::vector<TableRow>& rows, std::string key, std::string kind, std::string caption = {},
-                 int argument = 0) {
-  return rows.emplace_back(TableRow{std::move(key), std::move(kind), std::move(caption), argument, {}});
-}
 
 }  // namespace
 
@@ -287,12 +278,7 @@ void ItemSettingScreen::RegisterStarForce() {
   registry.Add("star/starText", w.starText);
   registry.Add("star/amazingText", w.amazingText);
 
-  std::vector<TableRow> lines;
-  for (std::size_t i = 0; i < w.texts.size(); ++i) {
-    TableRow& row = AddRow(lines, std::to_string(i), "line");
-    AddPart(registry, row, "valueLabel", "star/lines/" + row.key, w.texts[i]);
-  }
-  registry.AddTable("star/lines", std::move(lines));
+  AddLineTable(registry, "star/lines", w.texts);
 
   // The bonus options of the amazing view: attack, stats, max HP.
   std::vector<TableRow> bonuses;

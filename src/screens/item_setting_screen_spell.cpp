@@ -1,4 +1,5 @@
 #include "screens/item_setting_screen.h"
+#include "screens/registry_tables.h"
 
 namespace temset {
 
@@ -14,12 +15,7 @@ void ItemSettingScreen::RegisterSpell() {
   registry.Add("spell/chaosPanel", w.chaosSpellPanel);
   registry.Add("spell/upgradeCountText", w.upgradeCountText);
 
-  std::vector<TableRow> lines;
-  for (std::size_t i = 0; i < w.spellInfoTexts.size(); ++i) {
-    TableRow& row = lines.emplace_back(TableRow{std::to_string(i), "line", {}, static_cast<int>(i), {}});
-    row.models.emplace_back("valueLabel", registry.Add("spell/lines/" + row.key, w.spellInfoTexts[i]));
-  }
-  registry.AddTable("spell/lines", std::move(lines));
+  AddLineTable(registry, "spell/lines", w.spellInfoTexts);
 
   // One chooser per stat, in the order the scroll reads them. Max HP and MP change by ten per step.
   std::vector<TableRow> chaos;
