@@ -1,5 +1,6 @@
 // The rows of the item detail panel: stat rows with their layers, counters, potentials, exceptional
 // lines and soul.
+#include <algorithm>
 #include <cstdint>
 
 #include "enhancement/item_info.h"
@@ -131,7 +132,9 @@ void ItemInfo::ShowPotential(OptionGrade grade, const std::array<std::optional<P
                              const PotentialRows& rows) {
   ItemInfoWidgets& w = widgets;
   const std::string caption(rows.caption);
-  if (grade == OptionGrade::None) {
+  // A grade without a single line to show reads as no potential, not as a heading over blank rows.
+  const bool noLines = std::all_of(lines.begin(), lines.end(), [](const auto& l) { return LineText(l).empty(); });
+  if (grade == OptionGrade::None || noLines) {
     w.name(rows.heading).SetText(noneColor + caption + std::string(kCloseColor));
     w.text(rows.lines[0]).SetText(impossibleColor + std::string(kNoPotential) + std::string(kCloseColor));
     w.text(rows.lines[1]).SetText({});

@@ -8,7 +8,7 @@ namespace temset {
 
 // The options of the enhancement selector; option k opens enhancement panel k (0 opens none).
 inline constexpr std::array<std::string_view, 8> kEnforceOptionTexts{
-    "강화 선택", "추가옵션", "주문서", "스타포스", "잠재능력", "익셉셔널", "소울", "성장",
+    "강화 선택", "추가 옵션", "주문서", "스타포스", "잠재능력", "익셉셔널", "소울", "성장",
 };
 
 // The star marks beside the star count (tools/make_item_pictures draws them).

@@ -256,7 +256,7 @@ void ItemSettingScreen::RegisterItemInfo() {
   AddCaption("discard", "버리기");
   AddCaption("chooseRingSlot", "반지를 장착할 칸을 고르세요");
   AddCaption("choosePendantSlot", "펜던트를 장착할 칸을 고르세요");
-  AddCaption("applyBonus", "추가옵션 적용");
+  AddCaption("applyBonus", "추가 옵션 적용");
 
   registry.AddAction("TurnOffItemSelectInfo", [this](int) { ui.TurnOffItemSelectInfo(); });
   registry.AddAction("EquipItem", [this](int) { itemInfo.EquipItem(); });

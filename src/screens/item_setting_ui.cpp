@@ -264,7 +264,7 @@ void ItemSettingUI::CreateNewItemSetting() {
   const int group = w_.classGroupDropdown.value();
   const int classOption = w_.classDropdown.value();
   if (group == 0 || classOption == 0) {
-    PopUp("직업을 제대로 고리시오");
+    PopUp("직업을 제대로 고르시오");
     return;
   }
   const std::string& name = w_.settingName.text();

@@ -326,6 +326,14 @@ TEST_F(ShownItem, Potentials) {
     EXPECT_EQ(w.text(InfoRow::AdditionalPotentialLine1).text(), c.color + "공격력 : +12</color>");
     EXPECT_EQ(w.text(InfoRow::AdditionalPotentialLine2).text(), c.color + "</color>");
   }
+
+  // A grade whose lines are all empty is drawn as no potential.
+  item.upPotentialGrade = OptionGrade::Epic;
+  item.upPotential = {std::nullopt, Potential(), std::nullopt};
+  Show(item);
+  EXPECT_EQ(w.name(InfoRow::Potential).text(), "<color=#000000>잠재옵션</color>");
+  EXPECT_EQ(w.text(InfoRow::PotentialLine1).text(), "<color=#D21F1F>해당 사항 없음</color>");
+  EXPECT_EQ(w.text(InfoRow::PotentialLine2).text(), "");
 }
 
 TEST_F(ShownItem, ExceptionalLinesAreJoinedWithoutATrailingBreak) {
@@ -477,7 +485,7 @@ TEST_F(ShownItem, FixedTexts) {
   EXPECT_EQ(w.name(InfoRow::BossATK).text(), "보스 몬스터 공격 시 데미지");
   EXPECT_EQ(w.name(InfoRow::Trade).text(), "교환");
   EXPECT_EQ(w.name(InfoRow::Exceptional).text(), "익셉셔널");
-  EXPECT_EQ(w.enforcesDropdown.options(), (std::vector<std::string>{"강화 선택", "추가옵션", "주문서", "스타포스",
+  EXPECT_EQ(w.enforcesDropdown.options(), (std::vector<std::string>{"강화 선택", "추가 옵션", "주문서", "스타포스",
                                                                     "잠재능력", "익셉셔널", "소울", "성장"}));
   EXPECT_TRUE(w.starPictures[0].sprite().ends_with("Image/StarForceMark.svg")) << w.starPictures[0].sprite();
   EXPECT_TRUE(w.starPictures[1].sprite().ends_with("Image/AmazingMark.svg")) << w.starPictures[1].sprite();

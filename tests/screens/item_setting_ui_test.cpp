@@ -77,7 +77,7 @@ TEST_F(SettingScreen, CreateFormMessages) {
   Invoke("CreateNewItemSetting");
   FillForm(1, 2, "중복");
   Invoke("CreateNewItemSetting");
-  EXPECT_EQ(PopUpTexts(), (std::vector<std::string>{"직업을 제대로 고리시오", "직업을 제대로 고리시오",
+  EXPECT_EQ(PopUpTexts(), (std::vector<std::string>{"직업을 제대로 고르시오", "직업을 제대로 고르시오",
                                                     "템셋팅 이름을 입력하시오.", "중복된 이름의 템셋팅이 존재합니다!"}));
   EXPECT_TRUE(w().createCanvas->shown());  // the refused form stays open with its input
   EXPECT_EQ(w().settingNameField.text(), "중복");
