@@ -18,6 +18,7 @@ Rectangle {
 
     // The slot and its frame are drawn at once; the picture follows when it is loaded.
     Image {
+        objectName: "slotPicture" + slotItem.modelData.argument
         anchors.centerIn: parent
         asynchronous: true
         width: picture ? picture.width * slotItem.unit : 0

@@ -75,7 +75,10 @@ void ItemSettingLogic::SetItems(ItemSettingData _itemSettingData, std::array<Equ
     EquipmentSlot& slot = _itemImages[k];
     const Item& item = itemSettingData.items[k];
     if (item.type == ItemType::NULL_) {
+      // The mask takes no room: an empty slot looks like one that never held an item (its own box and kind
+      // caption), not like the outline of the item it held last.
       slot.picture.SetSprite(uiMask.source);
+      slot.picture.SetSize(0, 0);
       SetColorForPotential(slot.frame, OptionGrade::None, OptionGrade::None);
     } else {
       DrawItem(slot.picture, slot.frame, item);

@@ -181,6 +181,9 @@ TEST_F(EquipmentWindow, EmptyingEverySlotShowsTheMaskAndClearsEveryFrame) {
   Draw(ItemSettingData{});
   for (std::size_t k = 0; k < slots.size(); ++k) {
     EXPECT_EQ(slots[k].picture.sprite(), kUiMaskSpritePath) << k;
+    // The ring was drawn 80 x 40; the mask keeps no outline of it.
+    EXPECT_EQ(slots[k].picture.width(), 0) << k;
+    EXPECT_EQ(slots[k].picture.height(), 0) << k;
     EXPECT_EQ(slots[k].frame.color(), kTransparent) << k;
   }
   EXPECT_EQ(inventory.childCount(), 0u);
