@@ -3,8 +3,11 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QtQml/qqmlextensionplugin.h>
+#include <cstdio>
+#include <cstdlib>
 
 #include "app_controller.h"
+#include "app_log.h"
 #include "app_settings.h"
 #include "app_setup.h"
 #include "platform/log.h"
@@ -20,10 +23,12 @@ int main(int argc, char* argv[]) {
   QCommandLineParser options;
   options.addHelpOption();
   temset::qt::AddOptions(options);
+  temset::qt::AddLogOptions(options);
   options.process(app);
 
   const QString dataFolder = temset::qt::AppDataFolder();
   QDir().mkpath(dataFolder);
+  const temset::qt::AppLog appLog(dataFolder, options.isSet(QString::fromLatin1(temset::qt::kDebugLogOption)));
   temset::qt::AppController controller(dataFolder,
                                        temset::qt::PageFetchSettings(options, temset::qt::SettingsFile()));
   QObject::connect(&controller, &temset::qt::AppController::quitRequested, &app, &QGuiApplication::quit);
@@ -38,5 +43,9 @@ int main(int argc, char* argv[]) {
   QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
                    Qt::QueuedConnection);
   engine.load(QUrl(QStringLiteral("qrc:/Temset/Main.qml")));
-  return app.exec();
+  const int status = app.exec();
+  // Every change is saved when it is made and every log line is on disk, so once the window is closed
+  // nothing is left to do: end at once instead of tearing down the screens, the engine and their threads.
+  std::fflush(stderr);
+  std::_Exit(status);
 }

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string_view>
 
-// The debug and the error log: plain text lines. The app sends them to the console; tests install
+// The debug and the error log: plain text lines. The app sends them to its log file (app/app_log.h); tests install
 // their own sinks with a LogCapture and read the lines back.
 namespace temset::log {
 
