@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "platform/panel_colors.h"
 #include "platform/rich_text.h"
 
 namespace temset::qt {
@@ -115,7 +116,7 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const {
       for (const auto& l : e.labels) strings << ToQString(ToStyledText(l->text()));
       return strings;
     case TextColors:
-      for (const auto& l : e.labels) strings << ColorName(l->color());
+      for (const auto& l : e.labels) strings << ColorName(OnDarkPanels(l->color()));
       return strings;
     case Sprites:
       for (const auto& i : e.images) strings << ToQString(i->sprite());

@@ -1,5 +1,6 @@
 #include "model_adapters.h"
 
+#include "platform/panel_colors.h"
 #include "platform/rich_text.h"
 
 namespace temset::qt {
@@ -18,7 +19,8 @@ QString LabelModel::text() const { return model_ ? ToQString(model_->text()) : Q
 
 QString LabelModel::styledText() const { return model_ ? ToQString(ToStyledText(model_->text())) : QString(); }
 
-QColor LabelModel::color() const { return model_ ? ToQColor(model_->color()) : QColor(Qt::black); }
+// Labels are drawn on the dark panels.
+QColor LabelModel::color() const { return model_ ? ToQColor(OnDarkPanels(model_->color())) : QColor(Qt::black); }
 
 QStringList DropdownModel::options() const {
   QStringList list;

@@ -16,7 +16,7 @@ ColumnLayout {
     readonly property QtObject valueLabel: App.label(modelData.valueLabel)
     readonly property bool paired: kind === "fixed" || kind === "stat"
     readonly property bool startsSection: kind === "heading" || kind === "exceptional" || kind === "soul"
-    readonly property string styledValue: valueLabel ? Theme.onDark(valueLabel.styledText) : ""
+    readonly property string styledValue: valueLabel ? valueLabel.styledText : ""
 
     visible: (panel ? panel.shown : false) && (paired || kind === "exceptional" || heading.text !== "" || line.text !== "")
     spacing: kind === "exceptional" ? 5 : 6
@@ -48,7 +48,7 @@ ColumnLayout {
     Text {
         id: heading
         visible: text !== ""
-        text: !row.nameLabel ? "" : row.kind === "heading" ? Theme.onDark(row.nameLabel.styledText)
+        text: !row.nameLabel ? "" : row.kind === "heading" ? row.nameLabel.styledText
             : row.kind === "exceptional" ? row.nameLabel.text : ""
         textFormat: row.kind === "heading" ? Text.StyledText : Text.PlainText
         color: row.kind === "exceptional" ? Theme.danger : Theme.text

@@ -5,7 +5,7 @@ import Temset
 Text {
     property string labelName: ""
     readonly property QtObject label: App.label(labelName)
-    text: label ? Theme.onDark(label.styledText) : ""
+    text: label ? label.styledText : ""
     textFormat: Text.StyledText
     color: Theme.text
     font.pixelSize: Theme.fontSmall + 1

@@ -4,6 +4,8 @@ import Temset
 
 // Colours and sizes of the whole app.
 QtObject {
+    // The panels and the text colour on them are also in src/platform/panel_colors.h, which makes the game's
+    // colours readable on them.
     readonly property color background: "#141a26"
     readonly property color surface: "#1e2636"
     readonly property color surfaceRaised: "#273146"
@@ -19,8 +21,4 @@ QtObject {
     readonly property int fontSmall: 13
     readonly property int fontBody: 16
     readonly property int fontTitle: 22
-
-    // Item texts carry the game's colour tags; black among them is drawn in the panel's text colour so it
-    // stays readable on the dark panels.
-    function onDark(styled) { return styled.replace(/<font color="#000000">/g, '<font color="' + text + '">') }
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "enhancement/item_info.h"
+#include "enhancement/stat_layer_colors.h"
 #include "model/my_extension.h"
 
 namespace temset {
@@ -11,10 +12,6 @@ namespace {
 
 constexpr std::string_view kRaisedTotal = "<color=#0085A9>+";
 constexpr std::string_view kPlainTotal = "<color=#000000>+";
-constexpr std::string_view kBonusLayer = " <color=#25911B>";
-constexpr std::string_view kScrollLayer = " <color=#6A02FF>";
-constexpr std::string_view kStarForceLayer = " <color=#FFEC5D>";
-constexpr std::string_view kNegativeLayer = " <color=#C80000>";
 constexpr std::string_view kCloseColor = "</color>";
 constexpr std::string_view kNoPotential = "해당 사항 없음";
 

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "platform/panel_colors.h"
+
 namespace temset {
 namespace {
 
@@ -51,7 +53,7 @@ std::vector<TextSpan> SplitColorTags(std::string_view text) {
 std::string ToStyledText(std::string_view text) {
   std::string out;
   for (const TextSpan& span : SplitColorTags(text)) {
-    if (!span.color.empty()) out += "<font color=\"" + span.color + "\">";
+    if (!span.color.empty()) out += "<font color=\"" + OnDarkPanels(span.color) + "\">";
     for (const char c : span.text) {
       switch (c) {
         case '<': out += "&lt;"; break;

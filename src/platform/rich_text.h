@@ -13,7 +13,8 @@ struct TextSpan {
 };
 
 std::vector<TextSpan> SplitColorTags(std::string_view text);
-// The same text as the markup of Qt's styled text: colour tags become font colours; every other
+// The same text as the markup of Qt's styled text: colour tags become font colours as drawn on the dark
+// panels (OnDarkPanels); every other
 // '<', '>' and '&' is escaped, and line breaks become <br>.
 std::string ToStyledText(std::string_view text);
 

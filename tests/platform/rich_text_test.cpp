@@ -19,7 +19,7 @@ TEST(RichText, EverythingElseIsShownAsText) {
   EXPECT_EQ(ToStyledText("<b>이름</b> & <color=#12345>x</color>"),
             "&lt;b&gt;이름&lt;/b&gt; &amp; &lt;color=#12345&gt;x&lt;/color&gt;");
   EXPECT_EQ(ToStyledText("a\n<color=#00ff00>b</color></color>"), "a<br><font color=\"#00ff00\">b</font>&lt;/color&gt;");
-  EXPECT_EQ(ToStyledText("<color=#0000FF>open"), "<font color=\"#0000FF\">open</font>");
+  EXPECT_EQ(ToStyledText("<color=#FFFF00>open"), "<font color=\"#FFFF00\">open</font>");
 }
 
 }  // namespace

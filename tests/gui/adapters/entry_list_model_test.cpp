@@ -100,7 +100,8 @@ TEST_F(WatchedList, EachRoleIsOnePlainValue) {
   EXPECT_EQ(role(0, "sprite0").toString(), QStringLiteral("image://picture/Image/Item/Ring/x.svg"));
   EXPECT_NEAR(role(0, "imageColor1").value<QColor>().alphaF(), 0.5, 1e-3);  // QColor keeps 16 bits
   EXPECT_EQ(role(0, "imageColor0").value<QColor>(), QColor(Qt::white));
-  EXPECT_EQ(role(0, "styledTexts").toStringList().at(0), QStringLiteral("<font color=\"#FF0000\">반지</font>"));
+  // Drawn for the dark panels: pure red reads 3.25:1 on the raised one, the same hue lighter 4.5:1.
+  EXPECT_EQ(role(0, "styledTexts").toStringList().at(0), QStringLiteral("<font color=\"#FF6565\">반지</font>"));
   EXPECT_EQ(role(1, "text0").toString(), QString());
   EXPECT_EQ(role(1, "sprite0").toString(), QString());
   EXPECT_EQ(role(1, "imageColor1").value<QColor>().alpha(), 0);

@@ -172,7 +172,8 @@ Item {
             // 283 + 175, the bonus layer in green.
             compare(App.label(infoRow("ATK").valueLabel).text,
                     "<color=#0085A9>+458</color>(283  <color=#25911B> +" + swordBonus + "</color>)")
-            verify(find("infoValue_ATK").text.indexOf("#25911B") >= 0)
+            // Drawn in the green's variant that reads on the dark panel: #25911B is 3.2:1 on the raised panel.
+            verify(find("infoValue_ATK").text.indexOf("#2DAF21") >= 0)
             var info = find("infoScroll")
             verify(info.contentY > 0)  // still where the user scrolled to
             keyClick(Qt.Key_Escape)

@@ -152,6 +152,7 @@ Item {
             tryCompare(find("combatPower"), "text", "5만5318")
 
             openStarPanelOf(0)
+            scrollTo("infoScroll", "starViewBox")
             choose("starViewBox", 1)
             scrollTo("infoScroll", "amazingUpButton")
             tryVerify(() => shown("amazingStepLabel") === "0성 -> 1성", 3000, "amazingStepLabel reads " + shown("amazingStepLabel"))
