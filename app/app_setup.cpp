@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQuickStyle>
 #include <QStandardPaths>
 
@@ -10,6 +11,9 @@ namespace temset::qt {
 
 QString SetUpLooks(QGuiApplication& app) {
   QQuickStyle::setStyle(QStringLiteral("Basic"));
+  QGuiApplication::setWindowIcon(QIcon(QString::fromLatin1(kWindowIcon)));
+  // Ties the window to temset.desktop where the desktop asks (Wayland).
+  QGuiApplication::setDesktopFileName(QStringLiteral("temset"));
   // Installed with the app's packages; the others are common on desktops.
   const QStringList preferred{QStringLiteral("NanumGothic"), QStringLiteral("NanumBarunGothic"),
                               QStringLiteral("Noto Sans CJK KR"), QStringLiteral("Noto Sans KR"),
