@@ -105,15 +105,24 @@ PanelShown {
                                 y: Theme.pad
                                 width: parent.width - 2 * Theme.pad
                                 spacing: 8
+                                // The title's trailing line breaks are the game's spacing; the column spaces here.
                                 Text {
                                     objectName: "setCardTitle"
-                                    text: page.styledTexts[0]
+                                    text: page.styledTexts[0].replace(/(<br>)+$/, "")
                                     textFormat: Text.StyledText
                                     color: Theme.accent
                                     font.pixelSize: Theme.fontTitle
                                     font.bold: true
                                     Layout.fillWidth: true
                                     wrapMode: Text.Wrap
+                                }
+                                Text {
+                                    objectName: "setCardPieces"
+                                    text: page.styledTexts[page.styledTexts.length - 1]
+                                    textFormat: Text.StyledText
+                                    color: Theme.textDim
+                                    font.pixelSize: Theme.fontSmall + 1
+                                    Layout.fillWidth: true
                                 }
                                 RowLayout {
                                     Layout.fillWidth: true
@@ -136,8 +145,9 @@ PanelShown {
                                         Layout.alignment: Qt.AlignTop
                                     }
                                 }
+                                // The tiers: the labels between the pieces' kinds and the count of pieces worn.
                                 Repeater {
-                                    model: Math.max(0, page.styledTexts.length - 3)
+                                    model: Math.max(0, page.styledTexts.length - 4)
                                     delegate: Text {
                                         required property int index
                                         text: page.styledTexts[index + 3]
@@ -157,17 +167,27 @@ PanelShown {
         }
         // Page k of n, from the card the core shows.
         Row {
-            objectName: "setCardDots"
             visible: screen.cards !== null && screen.cards.count > 1
-            spacing: 8
+            spacing: 12
             Layout.alignment: Qt.AlignHCenter
-            Repeater {
-                model: screen.cards
-                delegate: Rectangle {
-                    required property bool shown
-                    width: 8; height: 8; radius: 4
-                    color: shown ? Theme.accent : Theme.line
+            Row {
+                objectName: "setCardDots"
+                spacing: 8
+                anchors.verticalCenter: parent.verticalCenter
+                Repeater {
+                    model: screen.cards
+                    delegate: Rectangle {
+                        required property bool shown
+                        width: 8; height: 8; radius: 4
+                        color: shown ? Theme.accent : Theme.line
+                    }
                 }
+            }
+            StyledLine {
+                objectName: "setCardPageText"
+                labelName: "setOptionPage"
+                color: Theme.textDim
+                anchors.verticalCenter: parent.verticalCenter
             }
         }
         RowLayout {

@@ -1,5 +1,6 @@
 #include "evaluation/set_option_object.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "model/my_extension.h"
@@ -24,6 +25,7 @@ SetOptionObject::SetOptionObject(const SetCardTemplate& prefab, Entry& card)
       setNameText(LabelAt(card, 0)),
       itemNameText(LabelAt(card, 1)),
       itemTypeText(LabelAt(card, 2)),
+      piecesText(LabelAt(card, 3 + prefab.setCounts.size())),
       setCounts(prefab.setCounts),
       potentials_2Array(prefab.potentials_2Array) {
   // A template read by hand could have ragged arrays; keep every per-piece array the length of the names.
@@ -90,6 +92,9 @@ void SetOptionObject::SetText() {
   itemNameText.SetText(std::move(names));
   itemTypeText.SetText(std::move(kinds));
   for (std::size_t k = 0; k < optionTexts.size() && setCounts[k] <= c; ++k) optionTexts[k]->SetColor(Color{1, 1, 1, 1});
+  int full = 0;
+  for (const int count : setCounts) full = std::max(full, count);
+  piecesText.SetText("착용 " + std::to_string(c) + " / " + std::to_string(full));
 }
 
 }  // namespace temset

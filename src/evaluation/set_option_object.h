@@ -11,12 +11,12 @@
 namespace temset {
 
 // One set card: which pieces of its set are worn, and its texts. Lives as the behaviour of an entry made
-// from the card template, whose labels are, in order, the title, the piece names, the piece kinds and one
-// label per tier.
+// from the card template, whose labels are, in order, the title, the piece names, the piece kinds, one
+// label per tier and the count of pieces worn.
 class SetOptionObject : public EntryBehaviour {
  public:
   // Labels an entry needs for a card with `tiers` tiers.
-  static int LabelCount(std::size_t tiers) { return 3 + static_cast<int>(tiers); }
+  static int LabelCount(std::size_t tiers) { return 4 + static_cast<int>(tiers); }
 
   // `card` must have LabelCount(tiers) labels; the tier labels get the template's texts and colour.
   SetOptionObject(const SetCardTemplate& prefab, Entry& card);
@@ -36,6 +36,8 @@ class SetOptionObject : public EntryBehaviour {
   Label& setNameText;
   Label& itemNameText;
   Label& itemTypeText;
+  // "착용 c / n": the pieces counted (the lucky item's too) out of those of the set's last tier.
+  Label& piecesText;
   std::vector<Label*> optionTexts;
   std::vector<int> setCounts;
   std::vector<Potential_2Array> potentials_2Array;

@@ -23,6 +23,7 @@ SetOptionPager::~SetOptionPager() {
 
 void SetOptionPager::Register(WidgetRegistry& registry) {
   registry.Add("setOptionScroll", setOptionScroll);
+  registry.Add("setOptionPage", pageText);
   // With no card there is no page to go to.
   registry.AddAction("NextSnap", [this](int) {
     if (cards_.childCount() > 0) dragSnapper.NextSnap();
@@ -48,10 +49,19 @@ void SetOptionPager::OnCardsChanged() {
   setOptionScroll.SetHorizontalNormalizedPosition(0);
   setOptionScroll.SetVerticalNormalizedPosition(0);
   rebuilding_ = false;
+  ShowPageText();
 }
 
 void SetOptionPager::OnScrolled() {
-  if (!rebuilding_) manager_.ShowPage(dragSnapper.GetCurrentitemCount());
+  if (rebuilding_) return;
+  manager_.ShowPage(dragSnapper.GetCurrentitemCount());
+  ShowPageText();
+}
+
+void SetOptionPager::ShowPageText() {
+  const std::size_t count = cards_.childCount();
+  pageText.SetText(count == 0 ? std::string()
+                              : std::to_string(manager_.GetCurPage() + 1) + " / " + std::to_string(count));
 }
 
 void SetOptionPager::ScrollToShownCard() {
@@ -59,6 +69,7 @@ void SetOptionPager::ScrollToShownCard() {
   if (count < 2) return;
   setOptionScroll.SetHorizontalNormalizedPosition(static_cast<float>(manager_.GetCurPage()) /
                                                   static_cast<float>(count - 1));
+  ShowPageText();
 }
 
 }  // namespace temset

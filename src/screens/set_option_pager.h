@@ -22,8 +22,10 @@ class SetOptionPager {
   // Declared before the snapper, which drives it.
   ScrollRect setOptionScroll{ScrollRect::MovementType::Clamped};
   DragSnapper dragSnapper;
+  // "k / n": the card shown among the cards, empty with none.
+  Label pageText;
 
-  // The view as "setOptionScroll" and the buttons' handlers NextSnap and PreviousSnap; ShowNext and ShowPre
+  // The view as "setOptionScroll", the page as "setOptionPage" and the buttons' handlers NextSnap and PreviousSnap; ShowNext and ShowPre
   // turn the cards over at once, the first after the last.
   void Register(WidgetRegistry& registry);
 
@@ -33,6 +35,7 @@ class SetOptionPager {
   void OnCardsChanged();
   void OnScrolled();
   void ScrollToShownCard();
+  void ShowPageText();
 
   SetOptionManager& manager_;
   Container& cards_;

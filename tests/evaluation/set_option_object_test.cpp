@@ -44,6 +44,7 @@ TEST(SetOptionObject, StartsFromItsTemplate) {
   EXPECT_EQ(c.entry.labels[4]->color(), kGrey);
   EXPECT_EQ(&c.card.setNameText, c.entry.labels[0].get());
   EXPECT_EQ(&c.card.itemTypeText, c.entry.labels[2].get());
+  EXPECT_EQ(&c.card.piecesText, c.entry.labels[5].get());  // after the two tiers
 }
 
 TEST(SetOptionObject, SetTextColoursWornLuckyAndMissingPiecesAndTheTiersReached) {
@@ -115,11 +116,13 @@ TEST(SetOptionObject, TheLuckyItemCountsOnceAndOnlyOnAnEntryOfTheCard) {
     EXPECT_EQ(card.card.GetCount(), c.count) << c.luckyIndex;
     card.card.SetText();
     EXPECT_EQ(card.card.itemNameText.text().find("#FFB200") != std::string::npos, c.luckyIndex == 1) << c.luckyIndex;
+    // Out of the three pieces of the last tier.
+    EXPECT_EQ(card.card.piecesText.text(), "착용 " + std::to_string(c.count) + " / 3") << c.luckyIndex;
   }
 }
 
 TEST(SetOptionObject, AnEntryWithTooFewLabelsIsRefused) {
-  Entry entry(3, 0);
+  Entry entry(5, 0);  // one short of the pieces count
   EXPECT_THROW(SetOptionObject(DawnCard(), entry), std::invalid_argument);
 }
 

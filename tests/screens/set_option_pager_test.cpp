@@ -40,6 +40,7 @@ struct SetPages : testing::AppFixture {
   Container& cards() { return settingScreen().setOptionContent_Tr; }
   ScrollRect& view() { return settingScreen().setOptionPager.setOptionScroll; }
   float at() { return view().horizontalNormalizedPosition(); }
+  const std::string& Page() { return settingScreen().setOptionPager.pageText.text(); }
   // The cards shown: always one, the page under the view.
   std::vector<int> Shown() {
     std::vector<int> shown;
@@ -56,6 +57,7 @@ TEST_F(SetPages, TheButtonsGlideAPageAndTheCardShownFollowsThePage) {
   Open(3);  // step 0.5
   EXPECT_EQ(at(), 0);
   EXPECT_EQ(Shown(), std::vector<int>{0});
+  EXPECT_EQ(Page(), "1 / 3");
   const struct {
     const char* button;
     float position;
@@ -70,6 +72,7 @@ TEST_F(SetPages, TheButtonsGlideAPageAndTheCardShownFollowsThePage) {
     EXPECT_FLOAT_EQ(at(), step.position) << step.button << " to " << step.card;
     EXPECT_EQ(Shown(), std::vector<int>{step.card});
     EXPECT_EQ(settingScreen().setOptionManager.GetCurPage(), step.card);
+    EXPECT_EQ(Page(), std::to_string(step.card + 1) + " / 3");
   }
 }
 
@@ -106,6 +109,7 @@ TEST_F(SetPages, AFingerStopsTheGlideWhereTheViewIs) {
 TEST_F(SetPages, TurningTheCardsOverMovesTheViewAndReopeningStartsAtTheFirst) {
   Open(2);  // step 1
   Invoke("ShowPre");  // before the first: the last
+  EXPECT_EQ(Page(), "2 / 2");
   EXPECT_EQ(at(), 1);
   EXPECT_EQ(Shown(), std::vector<int>{1});
   Invoke("ShowNext");  // after the last: the first
@@ -136,6 +140,7 @@ TEST_F(SetPages, OneCardOrNoneStaysPut) {
   Invoke("TurnOffSetOption");
   Invoke("TurnOnSetOption");
   ASSERT_EQ(cards().childCount(), 0u);
+  EXPECT_EQ(Page(), "");
   Invoke("NextSnap");
   Invoke("PreviousSnap");
   Settle();

@@ -63,5 +63,56 @@ Item {
             closePanel()
             deleteAndLeave()
         }
+
+        // Three sets worn, one piece each: the cards start at the top with their title, say "1 / 3" under
+        // the dots, count the pieces worn out of the set's full count, and a card taller than the view
+        // scrolls under the finger.
+        function test_2_set_cards_count_pages_and_pieces() {
+            openNewHeroSetting("h19세트")
+            addToSlot(7, "아케인셰이드 세이버", 1)   // 아케인셰이드 세트(전사)
+            addToSlot(9, "하이네스 워리어헬름", 1)   // 루타비스 세트(전사)
+            addToSlot(14, "앱솔랩스 나이트슈즈", 1)  // 앱솔랩스 세트(전사)
+            scrollTo("settingScroll", "setEffectButton")
+            tap("setEffectButton")
+            tryVerify(() => find("setOptionCanvas").visible)
+            tryCompare(App.list("setOptionContent_Tr"), "count", 3)
+            tryCompare(find("setCardPageText"), "text", "1 / 3")
+            for (var k = 0; k < 3; ++k) {
+                var card = waitFor("setCard" + k)
+                var title = findChild(card, "setCardTitle")
+                verify(!/<br>$/.test(title.text), title.text)
+                // The full count is the last tier's: "N세트 효과".
+                var texts = card.styledTexts
+                var full = parseInt(plain(texts[texts.length - 2]))
+                verify(full >= 2, texts[texts.length - 2])
+                compare(plain(findChild(card, "setCardPieces").text), "착용 1 / " + full)
+            }
+            // No blank lines between the title and what follows it.
+            var first = waitFor("setCard0"), pieces = findChild(first, "setCardPieces")
+            var titleBox = findChild(first, "setCardTitle")
+            verify(pieces.mapToItem(first, 0, 0).y - (titleBox.mapToItem(first, 0, 0).y + titleBox.height) < 16)
+            tap("nextCardButton")
+            tryCompare(find("setCardPageText"), "text", "2 / 3")
+            tap("previousCardButton")
+            tryCompare(find("setCardPageText"), "text", "1 / 3")
+
+            // A short window: the six tiers of the first card run below the view.
+            root.parent.height = 560
+            var page = waitFor("setCardPage0")
+            tryVerify(() => page.height < 400)
+            verify(page.contentHeight > page.height, page.contentHeight + " in " + page.height)
+            // A finger drawn up the card, in small steps as a finger moves.
+            var x = page.width / 2, y = page.height * 0.8
+            mousePress(page, x, y)
+            for (var step = 1; step <= 12; ++step) mouseMove(page, x, y - step * 15, 16)
+            mouseRelease(page, x, y - 180, Qt.LeftButton, Qt.NoModifier, 16)
+            tryVerify(() => page.contentY > 0, 3000, "the card did not scroll")
+            tryCompare(find("setCardPageText"), "text", "1 / 3")  // still the first page
+
+            root.parent.height = 800
+            tap("closeSetEffectButton")
+            tryVerify(() => !find("setOptionCanvas").visible)
+            deleteAndLeave()
+        }
     }
 }
