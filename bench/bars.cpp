@@ -63,15 +63,27 @@ bool RatioBar(std::string name, std::string benchmark, std::string baseline, dou
   return true;
 }
 
-bool MicrosecondsBar(std::string name, std::string benchmark, double limit) {
-  Registry().push_back(
-      {std::move(name), limit,
-       [benchmark = std::move(benchmark)](const TimingRecorder& t, std::string& missing) -> std::optional<double> {
-         const auto s = Time(t, benchmark, missing);
-         if (!s) return std::nullopt;
-         return *s * 1e6;
-       }});
+namespace {
+
+bool ScaledBar(std::string name, std::string benchmark, double limit, double perSecond) {
+  Registry().push_back({std::move(name), limit,
+                        [benchmark = std::move(benchmark), perSecond](const TimingRecorder& t,
+                                                                      std::string& missing) -> std::optional<double> {
+                          const auto s = Time(t, benchmark, missing);
+                          if (!s) return std::nullopt;
+                          return *s * perSecond;
+                        }});
   return true;
+}
+
+}  // namespace
+
+bool MicrosecondsBar(std::string name, std::string benchmark, double limit) {
+  return ScaledBar(std::move(name), std::move(benchmark), limit, 1e6);
+}
+
+bool MillisecondsBar(std::string name, std::string benchmark, double limit) {
+  return ScaledBar(std::move(name), std::move(benchmark), limit, 1e3);
 }
 
 bool PrintBars(const TimingRecorder& timings, std::ostream& out, std::ostream& notes) {

@@ -36,6 +36,8 @@ class TimingRecorder : public benchmark::ConsoleReporter {
 bool RatioBar(std::string name, std::string benchmark, std::string baseline, double limit);
 // One benchmark's time per iteration, in microseconds.
 bool MicrosecondsBar(std::string name, std::string benchmark, double limit);
+// The same in milliseconds.
+bool MillisecondsBar(std::string name, std::string benchmark, double limit);
 
 // Prints the bars in the order they were registered; false when one could not be measured (its
 // benchmark failed or was filtered out), which is said on `notes`.

@@ -18,6 +18,10 @@ int PowerCommand(const std::vector<std::string>& args, std::ostream& out, std::o
 int ShowCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 // Panel actions on one item of a setting file, all on one copy; the file is replaced once when none is refused.
 int EditCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// The catalogue items that fit a slot of a setting file with the change each would make, best first.
+int RankCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// How a setting file's combat power is made: its factors, then each equipped item's share.
+int BreakdownCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // The shipped resources: installed beside the program, else those of the source tree it was built from.
 std::string ResourceFolder();

@@ -235,6 +235,8 @@ std::optional<double> CombatPower::GetFinal_Stat() {
       return 0.0;
   }
   if (!main || !second) return std::nullopt;
+  factors_.mainStat = std::trunc(*main);
+  factors_.secondaryStat = std::trunc(*second);
   return (4 * std::trunc(*main) + std::trunc(*second)) / 100;
 }
 
@@ -246,6 +248,7 @@ std::optional<std::int64_t> CombatPower::GetFinal_Atk() {
 }
 
 std::string CombatPower::GetCombatPower() {
+  factors_ = Factors{};
   if (data_.charaacterClass == CharacterClass::Xenon) return "제논 전투력 측정 불가";
   if (data_.charaacterClass == CharacterClass::DemonAvenger) return "데몬어벤져 전투력 측정 불가";
   Reset();
@@ -300,6 +303,13 @@ std::string CombatPower::GetCombatPower() {
     }
     power = static_cast<std::int64_t>(value);
   }
+  factors_.stat = *s;
+  factors_.attack = *a;
+  factors_.magic = data_.charaacterClassGroup == CharacterClassGroup::Magician;
+  factors_.damage = dmg;
+  factors_.critical = cri;
+  factors_.final = FNL;
+  if (power >= 0) factors_.power = power;
   return convertPower(power);
 }
 

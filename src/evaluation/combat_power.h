@@ -23,6 +23,19 @@ class CombatPower {
   // The text to show: the figure in Korean units, or the message that explains why there is none.
   std::string GetCombatPower();
 
+  // What the last GetCombatPower was made of. `power` is empty when it showed a message instead of a figure.
+  struct Factors {
+    double mainStat = 0, secondaryStat = 0;  // each truncated as the formula takes it
+    double stat = 0;                        // (4 x main + secondary) / 100
+    std::int64_t attack = 0;                // attack, or magic attack for a magician, with its percent
+    bool magic = false;
+    double damage = 0;    // damage and boss damage together, as a multiplier
+    double critical = 0;  // critical damage as a multiplier
+    double final = 1;     // the final multipliers (genesis weapon, reboot)
+    std::optional<std::int64_t> power;
+  };
+  const Factors& factors() const { return factors_; }
+
   std::int64_t STR = 4, STR_p = 100, STR_c = 0;
   std::int64_t DEX = 4, DEX_p = 100, DEX_c = 0;
   std::int64_t INT = 4, INT_p = 100, INT_c = 0;
@@ -51,6 +64,7 @@ class CombatPower {
 
   const ItemSettingData& data_;
   const SetOptionPrefabs& setCards_;
+  Factors factors_;
 };
 
 // The text the screen shows for `data`: the figure in Korean units, or why there is none.

@@ -1,6 +1,6 @@
 #include "evaluation/setting_changes.h"
 
-#include "evaluation/combat_power.h"
+#include "evaluation/power_gain.h"
 
 namespace temset {
 
@@ -19,10 +19,8 @@ bool SettingChanges::Apply(const Edit& edit, const std::function<void()>& redraw
 }
 
 std::string PowerAfter(const ItemSettingLogic& itemSettingLogic, const SettingChanges::Edit& edit) {
-  ItemSettingData copy = itemSettingLogic.GetItemSettingData();
-  if (!edit(copy)) return {};
-  CompleteForSave(copy);
-  return CombatPowerText(copy, itemSettingLogic.setOptionPrefabs);
+  const auto figure = FigureAfter(itemSettingLogic, edit);
+  return figure ? figure->text : std::string();
 }
 
 }  // namespace temset
