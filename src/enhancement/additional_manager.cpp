@@ -93,6 +93,7 @@ void AdditionalManager::additionalsChanged(Dropdown& dropdown) {
   for (const Dropdown* other : additionals) {
     if (other != &dropdown && other->value() == kind) {
       dropdown.SetValue(0);
+      popUps.GeneratePopUp(kAdditionalKindTakenMessage);
       return;
     }
   }

@@ -20,6 +20,8 @@ const std::array<std::string_view, kAdditionalKindCount>& AdditionalKindLabels()
 const std::array<std::string_view, 2>& AdditionalExplanationTexts();
 
 inline constexpr std::string_view kAdditionalAppliedMessage = "추가 옵션이 적용되었습니다.";
+// A kind already on another line: one line of each kind.
+inline constexpr std::string_view kAdditionalKindTakenMessage = "이 추가 옵션은 이미 다른 줄에 있습니다.";
 
 // The bonus-stat panel of the item detail panel: per line a kind chooser and a grade chooser, and an
 // apply button that writes the item's whole bonus-stat layer anew.
@@ -44,7 +46,8 @@ class AdditionalManager {
 
   // Prepares the panel for the current item.
   void UIReset();
-  // The change handler of every kind chooser; refusals set the chooser back to "none" silently.
+  // The change handler of every kind chooser; refusals set the chooser back to "none", a kind already on
+  // another line with a short message.
   void additionalsChanged(Dropdown& dropdown);
   // The apply button.
   void AdditionalApply();

@@ -161,6 +161,7 @@ struct Refusal {
   int otherLineKind;  // set on line 0 first, 0 for none
   int kind;           // then chosen on line 1
   bool kept;
+  std::vector<std::string> messages;  // the pop-ups the refusal shows
 };
 
 void PrintTo(const Refusal& r, std::ostream* os) {
@@ -169,7 +170,7 @@ void PrintTo(const Refusal& r, std::ostream* os) {
 
 struct Refusals : AdditionalPanel, ::testing::WithParamInterface<Refusal> {};
 
-TEST_P(Refusals, AreSilentlySetBackToNone) {
+TEST_P(Refusals, AreSetBackToNone) {
   const Refusal& r = GetParam();
   if (r.item != nullptr) {
     Put(r.item());
@@ -182,7 +183,7 @@ TEST_P(Refusals, AreSilentlySetBackToNone) {
 
   EXPECT_EQ(kinds[1].value(), r.kept ? r.kind : 0);
   EXPECT_EQ(values[1].options().size(), r.kept ? 5u : 0u);
-  EXPECT_TRUE(popUps.messages.empty());
+  EXPECT_EQ(popUps.messages, r.messages);
   if (r.otherLineKind != 0) {
     EXPECT_EQ(kinds[0].value(), r.otherLineKind) << "the line that had the kind first keeps it";
     EXPECT_EQ(values[0].value(), 1);
@@ -199,15 +200,16 @@ Item Lapis() {
 std::string RefusalLabel(const ::testing::TestParamInfo<Refusal>& info) { return info.param.label; }
 
 INSTANTIATE_TEST_SUITE_P(Choices, Refusals,
-                         ::testing::Values(Refusal{"ItemWithoutBonusStats", Ring200, 0, 1, false},
-                                           Refusal{"NoCurrentItem", nullptr, 0, 13, false},
-                                           Refusal{"BossDamageOnAHelmet", Helmet200, 0, 16, false},
-                                           Refusal{"DamageOnAHelmet", Helmet200, 0, 17, false},
-                                           Refusal{"BossDamageOnAWeapon", Weapon200, 0, 16, true},
-                                           Refusal{"DamageOnALapis", Lapis, 0, 17, true},
-                                           Refusal{"SameKindTwice", Weapon200, 11, 11, false},
-                                           Refusal{"KindsSharingAStat", Helmet200, 5, 6, true},
-                                           Refusal{"AllowedOnAHelmet", Helmet200, 0, 15, true}),
+                         ::testing::Values(Refusal{"ItemWithoutBonusStats", Ring200, 0, 1, false, {}},
+                                           Refusal{"NoCurrentItem", nullptr, 0, 13, false, {}},
+                                           Refusal{"BossDamageOnAHelmet", Helmet200, 0, 16, false, {}},
+                                           Refusal{"DamageOnAHelmet", Helmet200, 0, 17, false, {}},
+                                           Refusal{"BossDamageOnAWeapon", Weapon200, 0, 16, true, {}},
+                                           Refusal{"DamageOnALapis", Lapis, 0, 17, true, {}},
+                                           Refusal{"SameKindTwice", Weapon200, 11, 11, false,
+                                                   {std::string(kAdditionalKindTakenMessage)}},
+                                           Refusal{"KindsSharingAStat", Helmet200, 5, 6, true, {}},
+                                           Refusal{"AllowedOnAHelmet", Helmet200, 0, 15, true, {}}),
                          RefusalLabel);
 
 TEST_F(AdditionalPanel, ApplyWritesTheWholeLayerSavesAndRedraws) {

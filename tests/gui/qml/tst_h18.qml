@@ -31,5 +31,53 @@ Item {
             compare(picture.height, 0)
             deleteAndLeave()
         }
+
+        // Every option of an open chooser reads in full on the dark list: the five grades of the longest
+        // bonus kind differ only at their ends. A kind already on another line is refused with a message.
+        function test_2_dropdowns_read_in_full_and_refuse_a_kind_twice() {
+            openNewHeroSetting("드롭다운셋")
+            addToSlot(7, "아케인셰이드 세이버", 1)
+            openPanel(7, 1, "bonusStatPanel")
+            chooseInPanel("bonusKind0", 16)   // 보스 몬스터 공격 시 데미지 %
+            var box = waitFor("bonusValue0")
+            tryCompare(box, "count", 5)
+            var options = App.dropdown(box.dropdownName).options
+            tapItem(box, "bonusValue0")
+            tryVerify(() => box.popup.opened)
+            var list = box.popup.contentItem
+            for (var i = 0; i < options.length; ++i) {
+                list.positionViewAtIndex(i, ListView.Contain)
+                var option = null
+                tryVerify(() => (option = list.itemAtIndex(i)) !== null)
+                var text = option.contentItem
+                compare(text.text, options[i])
+                verify(!text.truncated, options[i])
+                verify(text.contentWidth <= text.width + 0.5, options[i] + " runs past its line")
+                verify(text.color !== Qt.color("#000000"))
+            }
+            compare(box.popup.background.color, Theme.surface)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !box.popup.visible)
+
+            chooseInPanelRefused("bonusKind1", 16)
+            tryVerify(() => popUpTexts().indexOf("이 추가 옵션은 이미 다른 줄에 있습니다.") >= 0)
+            compare(App.dropdown(find("bonusKind1").dropdownName).value, 0)
+            compare(App.dropdown(find("bonusKind0").dropdownName).value, 16)
+            closePanel()
+            deleteAndLeave()
+        }
+        // Taps an option the core sets back at once.
+        function chooseInPanelRefused(boxName, index) {
+            scrollTo("infoScroll", boxName)
+            var box = waitFor(boxName)
+            tapItem(box, boxName)
+            tryVerify(() => box.popup.opened)
+            var list = box.popup.contentItem, option = null
+            list.positionViewAtIndex(index, ListView.Contain)
+            tryVerify(() => (option = list.itemAtIndex(index)) !== null && shownOnScreen(option))
+            wait(50)
+            mouseClick(option)
+            tryVerify(() => !box.popup.visible)
+        }
     }
 }
