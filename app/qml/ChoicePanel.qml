@@ -15,24 +15,41 @@ ModalCard {
         spacing: 8
         Repeater {
             model: App.table(choice.tableName)
-            delegate: Rectangle {
+            // The slot's picture and, under it, which slot of the equipment window it is.
+            delegate: ColumnLayout {
+                id: entry
                 required property var modelData
                 readonly property QtObject picture: App.image(modelData.picture)
-                objectName: choice.objectName + "Entry" + modelData.argument
                 Layout.fillWidth: true
-                Layout.preferredHeight: width
-                radius: 10
-                color: Theme.surfaceRaised
-                border.color: Theme.line
-                Image {
-                    anchors.centerIn: parent
-                    width: picture ? picture.width * parent.width / 240 : 0
-                    height: picture ? picture.height * parent.width / 240 : 0
-                    source: picture ? picture.sprite : ""
-                    sourceSize.width: 128
-                    sourceSize.height: 128
+                Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignTop
+                spacing: 4
+                Rectangle {
+                    objectName: choice.objectName + "Entry" + entry.modelData.argument
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: width
+                    radius: 10
+                    color: Theme.surfaceRaised
+                    border.color: Theme.line
+                    Image {
+                        anchors.centerIn: parent
+                        width: entry.picture ? entry.picture.width * parent.width / 240 : 0
+                        height: entry.picture ? entry.picture.height * parent.width / 240 : 0
+                        source: entry.picture ? entry.picture.sprite : ""
+                        sourceSize.width: 128
+                        sourceSize.height: 128
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: App.invoke(choice.choose, entry.modelData.argument) }
                 }
-                MouseArea { anchors.fill: parent; onClicked: App.invoke(choice.choose, modelData.argument) }
+                Text {
+                    objectName: choice.objectName + "Place" + entry.modelData.argument
+                    Layout.fillWidth: true
+                    text: entry.modelData.caption
+                    color: Theme.text
+                    font.pixelSize: Theme.fontSmall
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                }
             }
         }
     }

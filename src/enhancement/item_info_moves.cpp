@@ -1,7 +1,6 @@
 // Moving the detail panel's item between the catalogue, the inventory and the equipment slots.
 #include "enhancement/item_info.h"
 #include "enhancement/item_info_texts.h"
-#include "evaluation/class_fit.h"
 #include "evaluation/slots.h"
 #include "platform/log.h"
 
@@ -9,14 +8,18 @@ namespace temset {
 namespace {
 
 constexpr int kChoicePictureSize = 200;
-// Entry k of a choice panel stands for slot base − k: rings 1..4 → 3..0, pendants 1, 2 → 6, 5.
-constexpr int kRingSlotBase = 4;
-constexpr int kPendantSlotBase = 7;
 
 }  // namespace
 
 bool ItemInfo::ClassGroupAllows(const Item& item) {
-  return ClassGroupFits(itemSettingLogic.GetItemSettingData().charaacterClassGroup, item.reqClassGroup);
+  const CharacterClassGroup setting = itemSettingLogic.GetItemSettingData().charaacterClassGroup;
+  const CharacterClassGroup own = item.reqClassGroup;
+  if (own == CharacterClassGroup::NULL_) return true;
+  // Xenon wears thief and pirate items besides its own.
+  if (setting == CharacterClassGroup::Hybrid)
+    return own == CharacterClassGroup::Thief || own == CharacterClassGroup::Pirate ||
+           own == CharacterClassGroup::Hybrid;
+  return own == setting;
 }
 
 Item* ItemInfo::CurInventoryItem() { return isMine && isInventory ? GetCurItem() : nullptr; }

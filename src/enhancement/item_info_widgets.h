@@ -11,6 +11,9 @@ namespace temset {
 
 inline constexpr std::size_t kRingChoiceEntries = 4;
 inline constexpr std::size_t kPendantChoiceEntries = 2;
+// Entry k of a choice panel stands for slot base − k: rings 1..4 → 3..0, pendants 1, 2 → 6, 5.
+inline constexpr int kRingSlotBase = 4;
+inline constexpr int kPendantSlotBase = 7;
 inline constexpr std::size_t kEnforcePanels = 7;
 
 // The controls of the item detail panel that ItemInfo reads and writes; built by the screen. Fixed-size

@@ -5,10 +5,8 @@
 
 #include "enhancement/item_info_rows.h"
 #include "enhancement/item_info_texts.h"
-#include "enhancement/stat_layer_colors.h"
 #include "model/my_extension.h"
 #include "platform/files.h"
-#include "platform/rich_text.h"
 #include "screens/registry_tables.h"
 
 namespace temset {
@@ -224,12 +222,18 @@ void ItemSettingScreen::RegisterItemInfo() {
   }
   registry.AddTable("info/enforcePanels", std::move(enforce));
 
-  // Entry k of a choice panel calls its handler with k.
+  // Entry k of a choice panel calls its handler with k. The entries come in the order of their slots in the
+  // equipment window, top to bottom in their column, each saying which one it fills.
   const auto addChoices = [this](std::string table, std::span<Image> pictures) {
+    static constexpr std::array<std::string_view, 4> kPlaces{"위에서 첫 번째 칸", "위에서 두 번째 칸",
+                                                             "위에서 세 번째 칸", "위에서 네 번째 칸"};
+    const int count = static_cast<int>(std::min(pictures.size(), kPlaces.size()));
     std::vector<TableRow> entries;
-    for (std::size_t e = 0; e < pictures.size(); ++e) {
-      TableRow& row = AddRow(entries, std::to_string(e + 1), "entry", {}, static_cast<int>(e) + 1);
-      AddPart(registry, row, "picture", table + "/" + row.key, pictures[e]);
+    for (int place = 0; place < count; ++place) {
+      const int entry = count - place;  // entry k fills slot base − k: the topmost slot first
+      TableRow& row = AddRow(entries, std::to_string(entry), "entry",
+                             std::string(kPlaces[static_cast<std::size_t>(place)]), entry);
+      AddPart(registry, row, "picture", table + "/" + row.key, pictures[static_cast<std::size_t>(entry) - 1]);
     }
     registry.AddTable(std::move(table), std::move(entries));
   };
@@ -256,7 +260,6 @@ void ItemSettingScreen::RegisterItemInfo() {
   AddCaption("equip", "장착");
   AddCaption("unequip", "해제");
   AddCaption("discard", "버리기");
-  AddCaption("layerLegend", ToStyledText(LayerLegendText()));
   AddCaption("chooseRingSlot", "반지를 장착할 칸을 고르세요");
   AddCaption("choosePendantSlot", "펜던트를 장착할 칸을 고르세요");
   AddCaption("applyBonus", "추가 옵션 적용");

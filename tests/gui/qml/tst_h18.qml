@@ -66,6 +66,37 @@ Item {
             closePanel()
             deleteAndLeave()
         }
+        // The ring's choice panel lists the ring slots as the equipment window stacks them, each saying which
+        // it is; the first from the left fills the topmost ring slot, 0.
+        function test_3_the_ring_choices_say_which_slot_they_fill() {
+            openNewHeroSetting("반지칸셋")
+            tap("addItemButton")
+            tryVerify(() => find("typeSelectCanvas").visible)
+            tap("kindButton0")
+            tryVerify(() => find("itemSelectCanvas").visible)
+            var ring = waitFor("browserEntry1")
+            compare(ring.text0, "버서커의 임모탈 링")
+            tapItem(ring, "the ring's entry")
+            tap("addButton")
+            tryVerify(() => !find("itemSelectCanvas").visible && !find("typeSelectCanvas").visible)
+            scrollTo("settingScroll", "inventoryEntry0")
+            tap("inventoryEntry0")
+            tap("equipButton")
+            tryVerify(() => find("ringSelectPanel").visible)
+            var places = []
+            for (var argument = 1; argument <= 4; ++argument) {
+                var entry = waitFor("ringSelectPanelEntry" + argument), place = waitFor("ringSelectPanelPlace" + argument)
+                verify(shownOnScreen(place))
+                places.push({ x: entry.mapToItem(null, 0, 0).x, text: place.text, argument: argument })
+            }
+            places.sort((a, b) => a.x - b.x)
+            compare(places.map(p => p.text), ["위에서 첫 번째 칸", "위에서 두 번째 칸", "위에서 세 번째 칸", "위에서 네 번째 칸"])
+            tap("ringSelectPanelEntry" + places[0].argument)
+            tryVerify(() => !find("ringSelectPanel").visible && !find("itemSelectInfoPanel").visible)
+            tryVerify(() => waitFor("slotPicture0").source.toString().indexOf("버서커의 임모탈 링") >= 0)
+            compare(find("slotPicture3").width, 0)
+            deleteAndLeave()
+        }
         // Taps an option the core sets back at once.
         function chooseInPanelRefused(boxName, index) {
             scrollTo("infoScroll", boxName)
