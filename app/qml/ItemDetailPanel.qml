@@ -68,6 +68,13 @@ PanelShown {
             if (atEnd) contentY = room
             tellCore()
         }
+        // A panel opened below the fold comes into view, its top under the view's top where it is long.
+        function bringIntoView(item) {
+            const top = item.mapToItem(contentItem, 0, 0).y
+            const bottom = top + Math.min(item.height, height)
+            if (top < contentY || bottom > contentY + height)
+                contentY = Math.max(0, Math.min(room, bottom - height))
+        }
         Connections {
             target: panel.verticalBar
             function onChanged() {
@@ -189,14 +196,6 @@ PanelShown {
                     }
                 }
             }
-            Text {
-                objectName: "layerLegend"
-                text: App.caption("layerLegend")
-                textFormat: Text.StyledText
-                font.pixelSize: Theme.fontSmall
-                wrapMode: Text.Wrap
-                Layout.fillWidth: true
-            }
 
             // Enhancements of an own item.
             ColumnLayout {
@@ -212,6 +211,8 @@ PanelShown {
                         readonly property QtObject shownPanel: App.panel(modelData.panel)
                         visible: shownPanel ? shownPanel.shown : false
                         Layout.fillWidth: true
+                        // Once laid out at its height, so that the whole panel is measured.
+                        onVisibleChanged: if (visible) Qt.callLater(() => { if (visible) scroll.bringIntoView(this) })
                         sourceComponent: modelData.kind === "bonus" ? bonusStats
                                        : modelData.kind === "scroll" ? spellPanel
                                        : modelData.kind === "cube" ? cubePanel

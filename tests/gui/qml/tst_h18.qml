@@ -3,6 +3,7 @@ import QtTest
 import Temset
 
 Item {
+    id: top
     width: 450
     height: 800
 
@@ -95,6 +96,26 @@ Item {
             tryVerify(() => !find("ringSelectPanel").visible && !find("itemSelectInfoPanel").visible)
             tryVerify(() => waitFor("slotPicture0").source.toString().indexOf("버서커의 임모탈 링") >= 0)
             compare(find("slotPicture3").width, 0)
+            deleteAndLeave()
+        }
+        // The bonus-stat panel chosen in the selector below the fold of a short window comes into view by
+        // itself, its apply button with it.
+        function test_4_a_panel_opened_below_the_fold_comes_into_view() {
+            top.height = 560
+            openNewHeroSetting("펼침셋")
+            addToSlot(7, "아케인셰이드 세이버", 1)
+            tap("slot7")
+            tryVerify(() => find("itemSelectInfoPanel").visible)
+            var info = find("infoScroll")
+            scrollTo("infoScroll", "enforcesBox")
+            choose("enforcesBox", 1)
+            var panel = waitFor("bonusStatPanel")
+            tryVerify(() => {
+                var p = panel.mapToItem(info, 0, 0)
+                return panel.height > 0 && p.y >= 0 && p.y + Math.min(panel.height, info.height) <= info.height + 0.5
+            }, 3000, "the bonus-stat panel stays below the fold")
+            closePanel()
+            top.height = 800
             deleteAndLeave()
         }
         // Taps an option the core sets back at once.
