@@ -196,6 +196,14 @@ PanelShown {
                     }
                 }
             }
+            Text {
+                objectName: "layerLegend"
+                text: App.caption("layerLegend")
+                textFormat: Text.StyledText
+                font.pixelSize: Theme.fontSmall
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+            }
 
             // Enhancements of an own item.
             ColumnLayout {

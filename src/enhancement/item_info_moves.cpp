@@ -1,6 +1,7 @@
 // Moving the detail panel's item between the catalogue, the inventory and the equipment slots.
 #include "enhancement/item_info.h"
 #include "enhancement/item_info_texts.h"
+#include "evaluation/class_fit.h"
 #include "evaluation/slots.h"
 #include "platform/log.h"
 
@@ -12,14 +13,7 @@ constexpr int kChoicePictureSize = 200;
 }  // namespace
 
 bool ItemInfo::ClassGroupAllows(const Item& item) {
-  const CharacterClassGroup setting = itemSettingLogic.GetItemSettingData().charaacterClassGroup;
-  const CharacterClassGroup own = item.reqClassGroup;
-  if (own == CharacterClassGroup::NULL_) return true;
-  // Xenon wears thief and pirate items besides its own.
-  if (setting == CharacterClassGroup::Hybrid)
-    return own == CharacterClassGroup::Thief || own == CharacterClassGroup::Pirate ||
-           own == CharacterClassGroup::Hybrid;
-  return own == setting;
+  return ClassGroupFits(itemSettingLogic.GetItemSettingData().charaacterClassGroup, item.reqClassGroup);
 }
 
 Item* ItemInfo::CurInventoryItem() { return isMine && isInventory ? GetCurItem() : nullptr; }

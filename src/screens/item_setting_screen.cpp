@@ -5,8 +5,10 @@
 
 #include "enhancement/item_info_rows.h"
 #include "enhancement/item_info_texts.h"
+#include "enhancement/stat_layer_colors.h"
 #include "model/my_extension.h"
 #include "platform/files.h"
+#include "platform/rich_text.h"
 #include "screens/registry_tables.h"
 
 namespace temset {
@@ -260,6 +262,7 @@ void ItemSettingScreen::RegisterItemInfo() {
   AddCaption("equip", "장착");
   AddCaption("unequip", "해제");
   AddCaption("discard", "버리기");
+  AddCaption("layerLegend", ToStyledText(LayerLegendText()));
   AddCaption("chooseRingSlot", "반지를 장착할 칸을 고르세요");
   AddCaption("choosePendantSlot", "펜던트를 장착할 칸을 고르세요");
   AddCaption("applyBonus", "추가 옵션 적용");
