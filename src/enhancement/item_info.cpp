@@ -44,7 +44,7 @@ ItemInfo::ItemInfo(ItemSettingLogic& itemSettingLogic, ISFileManager& fileManage
       epicColor("<color=#A209F8>"),
       uniqueColor("<color=#FFF300>"),
       legendaryColor("<color=#B3FF1A>") {
-  for (const InfoRowSpec& row : kInfoRows) widgets.name(row.row).SetText(std::string(row.caption));
+  for (const InfoRowEntry& row : kInfoRows) widgets.name(row.row).SetText(std::string(row.caption));
   const Resources& resources = itemSettingLogic.resources();
   const std::array<std::string_view, 2> marks{kStarForceMarkSpritePath, kAmazingMarkSpritePath};
   for (std::size_t k = 0; k < marks.size(); ++k)
@@ -143,7 +143,7 @@ void ItemInfo::ShowItem(const Item& item) {
 
   w.growthMark.SetActive(item.isYggdrasil || item.isBasicGrowth);
 
-  for (const InfoRowSpec& row : kInfoRows)
+  for (const InfoRowEntry& row : kInfoRows)
     if (AlwaysShown(row.kind)) w.parent(row.row).SetActive(true);
   w.text(InfoRow::ClassGroup).SetText(std::string(MyExtension::ToFriendlyString(item.reqClassGroup)));
   w.text(InfoRow::Kind).SetText(std::string(MyExtension::ToFriendlyString(item.type)));

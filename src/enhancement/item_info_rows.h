@@ -56,14 +56,14 @@ enum class InfoRowKind : std::uint8_t {
   Soul,         // the soul's name, while the item has a soul
 };
 
-struct InfoRowSpec {
+struct InfoRowEntry {
   InfoRow row;
   std::string_view key;      // its registered names are built from it
   std::string_view caption;  // the fixed caption; "" where the panel writes it or there is none
   InfoRowKind kind;
 };
 
-inline constexpr std::array<InfoRowSpec, 34> kInfoRows{{
+inline constexpr std::array<InfoRowEntry, 34> kInfoRows{{
     {InfoRow::ClassGroup, "classGroup", "직업군", InfoRowKind::Fixed},
     {InfoRow::Kind, "kind", "분류", InfoRowKind::Fixed},
     {InfoRow::Level, "level", "요구 레벨", InfoRowKind::Fixed},
@@ -111,7 +111,7 @@ constexpr bool InfoRowsInOrder() {
 static_assert(InfoRowsInOrder());
 
 constexpr std::size_t Index(InfoRow row) { return static_cast<std::size_t>(row); }
-constexpr const InfoRowSpec& Spec(InfoRow row) { return kInfoRows[Index(row)]; }
+constexpr const InfoRowEntry& EntryOf(InfoRow row) { return kInfoRows[Index(row)]; }
 
 // What the front end's delegates are told a row is.
 constexpr std::string_view KindName(InfoRowKind kind) {

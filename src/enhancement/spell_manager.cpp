@@ -42,7 +42,7 @@ const ScrollGain* GradedGain(ScrollFamily f, const Item& item, int option) {
 // Weapon rows name their stat as the option's member name (MaxHP, not 최대 HP), after the attack line.
 std::vector<std::string> WeaponLines(const ScrollGain& gain) {
   std::vector<std::string> lines = GainLines({.ATK = gain.ATK, .MAG = gain.MAG}, LineOrder::AttackFirst);
-  for (const ScrollStatSpec& s : kScrollStats) {
+  for (const ScrollStatRow& s : kScrollStats) {
     if (s.stat == ScrollStat::ATK || s.stat == ScrollStat::MAG || gain.*s.gain == 0) continue;
     lines.push_back(GainLine(MemberName(kPotentialOptionMembers, s.option).value_or(s.label), gain.*s.gain));
   }
@@ -51,7 +51,7 @@ std::vector<std::string> WeaponLines(const ScrollGain& gain) {
 
 // Gloves and hearts: attack for option 0, magic attack for option 1, even when the scroll adds nothing.
 std::string AttackLine(const ScrollGain& gain, int option) {
-  const ScrollStatSpec& s = Spec(option == 0 ? ScrollStat::ATK : ScrollStat::MAG);
+  const ScrollStatRow& s = RowOf(option == 0 ? ScrollStat::ATK : ScrollStat::MAG);
   std::string line = GainLine(s.label, gain.*s.gain);
   if (gain.*s.gain == 0) line += kNoGainSuffix;
   return line;
@@ -63,7 +63,7 @@ void UseSlot(Item& item) { --item.remainingUpgrade; }
 // falls below 0.
 void ApplyChaos(Item& item, const std::array<int, kChaosStats>& options) {
   for (std::size_t k = 0; k < kChaosStats; ++k) {
-    const ScrollStatSpec& s = kScrollStats[k];
+    const ScrollStatRow& s = kScrollStats[k];
     if ((item.*s.three)() <= 0) continue;
     item.*s.spell = BoundedSum(item.*s.spell, ChaosChange(s.stat, options[k]));
     if ((item.*s.two)() < 0) item.*s.spell = -(item.*s.basic);
@@ -163,7 +163,7 @@ void SpellManager::OnDropdown1Changed(Dropdown& dropdown) {
     OfferOptions(std::move(labels), f != ScrollFamily::Earring);
   } else if (f == ScrollFamily::Yggdrasil) {
     std::vector<std::string> stats;
-    for (ScrollStat s : kYggdrasilStats) stats.emplace_back(Spec(s).label);
+    for (ScrollStat s : kYggdrasilStats) stats.emplace_back(RowOf(s).label);
     OfferOptions(std::move(stats), true);
     w.spellDropdown3.AddOptions(YggdrasilAmountLabels());
     w.spellDropdown3Parent.SetActive(true);

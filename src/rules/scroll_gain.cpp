@@ -12,7 +12,7 @@ constexpr std::array<ScrollStat, 8> kAttackFirst{ScrollStat::ATK, ScrollStat::MA
 }  // namespace
 
 void AddScrollGain(Item& item, const ScrollGain& gain) {
-  for (const ScrollStatSpec& s : kScrollStats) item.*s.spell = BoundedSum(item.*s.spell, gain.*s.gain);
+  for (const ScrollStatRow& s : kScrollStats) item.*s.spell = BoundedSum(item.*s.spell, gain.*s.gain);
 }
 
 std::string GainLine(std::string_view label, int amount) {
@@ -25,7 +25,7 @@ std::string GainLine(std::string_view label, int amount) {
 std::vector<std::string> GainLines(const ScrollGain& gain, LineOrder order) {
   std::vector<std::string> lines;
   for (std::size_t k = 0; k < kScrollStats.size(); ++k) {
-    const ScrollStatSpec& s = order == LineOrder::StatsFirst ? kScrollStats[k] : Spec(kAttackFirst[k]);
+    const ScrollStatRow& s = order == LineOrder::StatsFirst ? kScrollStats[k] : RowOf(kAttackFirst[k]);
     if (gain.*s.gain != 0) lines.push_back(GainLine(s.label, gain.*s.gain));
   }
   return lines;

@@ -26,7 +26,7 @@ constexpr ScrollGain AllStats(int n, int maxHP = 0) {
 // The eight stats a scroll writes, in the order of the chaos scroll's choosers.
 enum class ScrollStat : std::uint8_t { STR, DEX, INT, LUK, MaxHP, MaxMP, ATK, MAG };
 
-struct ScrollStatSpec {
+struct ScrollStatRow {
   ScrollStat stat;
   std::string_view label;  // of a preview line
   PotentialOption option;  // whose member name the weapon rows of the graded scrolls show
@@ -37,7 +37,7 @@ struct ScrollStatSpec {
   int (Item::*two)() const;    // basic + scroll
 };
 
-inline constexpr std::array<ScrollStatSpec, 8> kScrollStats{{
+inline constexpr std::array<ScrollStatRow, 8> kScrollStats{{
     {ScrollStat::STR, "STR", PotentialOption::STR, &ScrollGain::STR, &Item::spellSTR, &Item::basicSTR, &Item::Get3STR,
      &Item::Get2STR},
     {ScrollStat::DEX, "DEX", PotentialOption::DEX, &ScrollGain::DEX, &Item::spellDEX, &Item::basicDEX, &Item::Get3DEX,
@@ -63,12 +63,12 @@ constexpr bool ScrollStatsInOrder() {
 }
 static_assert(ScrollStatsInOrder());
 
-constexpr const ScrollStatSpec& Spec(ScrollStat stat) { return kScrollStats[static_cast<std::size_t>(stat)]; }
+constexpr const ScrollStatRow& RowOf(ScrollStat stat) { return kScrollStats[static_cast<std::size_t>(stat)]; }
 
 // A gain of one stat alone.
 constexpr ScrollGain OneStat(ScrollStat stat, int amount) {
   ScrollGain gain;
-  gain.*Spec(stat).gain = amount;
+  gain.*RowOf(stat).gain = amount;
   return gain;
 }
 

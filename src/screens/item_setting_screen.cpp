@@ -204,12 +204,12 @@ void ItemSettingScreen::RegisterItemInfo() {
   registry.Add("info/infoVerticalScrollbar", w.infoVerticalScrollbar);
 
   std::vector<TableRow> rows;
-  for (const InfoRowSpec& spec : kInfoRows) {
-    TableRow& row = AddRow(rows, std::string(spec.key), std::string(KindName(spec.kind)));
+  for (const InfoRowEntry& entry : kInfoRows) {
+    TableRow& row = AddRow(rows, std::string(entry.key), std::string(KindName(entry.kind)));
     const std::string name = "info/rows/" + row.key;
-    AddPart(registry, row, "panel", name, w.parent(spec.row));
-    AddPart(registry, row, "nameLabel", name + "/name", w.name(spec.row));
-    AddPart(registry, row, "valueLabel", name + "/value", w.text(spec.row));
+    AddPart(registry, row, "panel", name, w.parent(entry.row));
+    AddPart(registry, row, "nameLabel", name + "/name", w.name(entry.row));
+    AddPart(registry, row, "valueLabel", name + "/value", w.text(entry.row));
   }
   registry.AddTable("info/rows", std::move(rows));
 

@@ -20,7 +20,7 @@ void ItemSettingScreen::RegisterSpell() {
   // One chooser per stat, in the order the scroll reads them. Max HP and MP change by ten per step.
   std::vector<TableRow> chaos;
   for (std::size_t k = 0; k < kChaosStats; ++k) {
-    const ScrollStatSpec& s = kScrollStats[k];
+    const ScrollStatRow& s = kScrollStats[k];
     const bool tens = s.stat == ScrollStat::MaxHP || s.stat == ScrollStat::MaxMP;
     std::string caption(s.label);
     if (tens) caption += " (×10)";

@@ -38,7 +38,7 @@ struct ShownItem : testing::ItemInfoPanel {
   }
   std::vector<InfoRow> ShownStatRows() const {
     std::vector<InfoRow> rows;
-    for (const InfoRowSpec& row : kInfoRows)
+    for (const InfoRowEntry& row : kInfoRows)
       if (row.kind == InfoRowKind::Stat && w.parent(row.row).shown()) rows.push_back(row.row);
     return rows;
   }
@@ -98,7 +98,7 @@ TEST_F(ShownItem, EachStatRowReadsItsOwnLayers) {
       {InfoRow::CriDamage, &Item::basicCriDamage, nullptr, nullptr, nullptr, true},
   };
   for (const Row& r : rows) {
-    SCOPED_TRACE("row " + std::string(Spec(r.row).key));
+    SCOPED_TRACE("row " + std::string(EntryOf(r.row).key));
     // A helmet: star force writes no max MP, and at 0 stars no other layer of these rows.
     Item item(T::Helmet, "h");
     item.*r.basic = 7;
@@ -186,9 +186,9 @@ TEST_F(ShownItem, RequirementRowsAndCounters) {
   for (const InfoRow row : {InfoRow::ClassGroup, InfoRow::Kind, InfoRow::Level, InfoRow::Upgrades, InfoRow::Trade,
                             InfoRow::Potential, InfoRow::PotentialLine1, InfoRow::AdditionalPotential,
                             InfoRow::AdditionalPotentialLine3})
-    EXPECT_TRUE(w.parent(row).shown()) << Spec(row).key;
+    EXPECT_TRUE(w.parent(row).shown()) << EntryOf(row).key;
   for (const InfoRow row : {InfoRow::Exceptional, InfoRow::Soul, InfoRow::SoulOption})
-    EXPECT_FALSE(w.parent(row).shown()) << Spec(row).key;
+    EXPECT_FALSE(w.parent(row).shown()) << EntryOf(row).key;
 }
 
 TEST_F(ShownItem, TradeStatus) {

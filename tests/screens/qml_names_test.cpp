@@ -199,14 +199,14 @@ TEST_F(QmlNames, TheDetailPanelRowsAreTheRowTable) {
   ItemInfoWidgets& w = settingScreen().infoWidgets;
   for (std::size_t i = 0; i < kInfoRowCount; ++i) {
     const TableRow& row = (*rows)[i];
-    const InfoRowSpec& spec = kInfoRows[i];
+    const InfoRowEntry& entry = kInfoRows[i];
     SCOPED_TRACE(row.key);
-    EXPECT_EQ(row.key, spec.key);
-    EXPECT_EQ(row.kind, KindName(spec.kind));
+    EXPECT_EQ(row.key, entry.key);
+    EXPECT_EQ(row.kind, KindName(entry.kind));
     std::map<std::string, std::string> parts(row.models.begin(), row.models.end());
-    EXPECT_EQ(registry.Find<Panel>(parts["panel"]), &w.parent(spec.row));
-    EXPECT_EQ(registry.Find<Label>(parts["nameLabel"]), &w.name(spec.row));
-    EXPECT_EQ(registry.Find<Label>(parts["valueLabel"]), &w.text(spec.row));
+    EXPECT_EQ(registry.Find<Panel>(parts["panel"]), &w.parent(entry.row));
+    EXPECT_EQ(registry.Find<Label>(parts["nameLabel"]), &w.name(entry.row));
+    EXPECT_EQ(registry.Find<Label>(parts["valueLabel"]), &w.text(entry.row));
   }
 }
 
