@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "evaluation/open_dagger_hero.h"
+
 #include "enhancement/item_info_fixture.h"
 #include "platform/files.h"
 #include "rules/star_force_stats.h"
@@ -9,7 +11,7 @@
 namespace temset {
 namespace {
 
-constexpr std::size_t kWeaponSlot = 7;
+constexpr std::size_t kWeaponSlot = testing::kDaggerHeroWeaponSlot;
 constexpr int kBeltSlot = 8;
 
 Item Take(const std::vector<Item>& list, const std::string& name) {
@@ -18,34 +20,7 @@ Item Take(const std::vector<Item>& list, const std::string& name) {
   throw std::runtime_error("not in the catalogue: " + name);
 }
 
-// A level-200 hero with a level-150 dagger of attack 100, saved and open as the app opens it.
-// STR 4 + 200 x 5 + 14 = 1018, DEX 4: S = (4 x 1018 + 4) / 100 = 40.76; A = 100; trunc(1.35 x 4076) = 5502.
-struct PowerGain : ::testing::Test {
-  testing::TempFolder temp;
-  Container list;
-  testing::PopUpRecorder popUps;
-  testing::LogCapture log;
-  testing::ScreenCalls screen;
-  ISFileManager fileManager{temp.path(), list, popUps};
-  ItemSettingLogic logic{testing::ShippedResources()};
-  SettingChanges changes{logic, fileManager, screen, popUps};
-
-  void SetUp() override {
-    ItemSettingData data("미리보기", CharacterClassGroup::Warrior, CharacterClass::Hero);
-    Item dagger(ItemType::Weapon, "단검", 150, 0, 0, 0, 0, 0, 100, 0, 0, 0, 0, 0, 0, -1);
-    dagger.weaponType = WeaponType::Dagger;
-    data.items[kWeaponSlot] = dagger;
-    data.plusStat.Level = 200;
-    ASSERT_TRUE(fileManager.CreateISToJson(data));
-    const std::string path = files::Join(temp.path(), "미리보기.json");
-    auto stored = fileManager.GetItemSettingData(path);
-    ASSERT_TRUE(stored);
-    opened = *stored;
-    logic.SetItems(std::move(*stored), path);
-  }
-
-  ItemSettingData opened;
-};
+using PowerGain = testing::OpenDaggerHero;
 
 struct Action {
   const char* name;

@@ -2,40 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "enhancement/item_info_fixture.h"
+#include "evaluation/open_dagger_hero.h"
 #include "platform/files.h"
 #include "storage/setting_json.h"
 
 namespace temset {
 namespace {
 
-constexpr std::size_t kWeaponSlot = 7;
+constexpr std::size_t kWeaponSlot = testing::kDaggerHeroWeaponSlot;
 
 // The road of a change over a real file, with the screen recording what it is asked to do.
-struct SettingChangesTest : ::testing::Test {
-  testing::TempFolder temp;
-  Container list;
-  testing::PopUpRecorder popUps;
-  testing::LogCapture log;
-  testing::ScreenCalls screen;
-  ISFileManager fileManager{temp.path(), list, popUps};
-  ItemSettingLogic logic{testing::ShippedResources()};
-  SettingChanges changes{logic, fileManager, screen, popUps};
-  std::string path = files::Join(temp.path(), "변경.json");
-
-  void SetUp() override {
-    ItemSettingData data("변경", CharacterClassGroup::Warrior, CharacterClass::Hero);
-    // A level-150 dagger of attack 100 counts as it is.
-    Item dagger(ItemType::Weapon, "단검", 150, 0, 0, 0, 0, 0, 100, 0, 0, 0, 0, 0, 0, -1);
-    dagger.weaponType = WeaponType::Dagger;
-    data.items[kWeaponSlot] = dagger;
-    data.plusStat.Level = 200;
-    ASSERT_TRUE(fileManager.CreateISToJson(data));
-    auto stored = fileManager.GetItemSettingData(path);
-    ASSERT_TRUE(stored);
-    logic.SetItems(std::move(*stored), path);
-  }
-
+struct SettingChangesTest : testing::OpenDaggerHero {
   static bool RaiseAttack(ItemSettingData& data) {
     data.items[kWeaponSlot].additionalATK = 50;
     return true;
