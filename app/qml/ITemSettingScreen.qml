@@ -34,7 +34,16 @@ Item {
                     font.bold: true
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
-                    Layout.rightMargin: 96
+                    Layout.rightMargin: listMenuButton.visible ? 0 : 96
+                }
+                AppButton {
+                    id: listMenuButton
+                    objectName: "listMenuButton"
+                    visible: App.table("list/menu").length > 0
+                    text: App.caption("menu")
+                    handler: "list/menu/open"
+                    implicitHeight: 40
+                    Layout.preferredWidth: 96
                 }
             }
         }
@@ -147,6 +156,21 @@ Item {
     TypeSelectPanel {}
     PanelLater { objectName: "itemSelectCanvas"; panelName: "itemSelectCanvas"; ItemBrowser {} }
     PanelLater { objectName: "itemSelectInfoPanel"; panelName: "itemSelectInfoPanel"; ItemDetailPanel {} }
+
+    MenuCard {
+        objectName: "listMenuPanel"
+        panelName: "list/menuPanel"
+        tableName: "list/menu"
+        chooseHandler: "list/menu/choose"
+        closeHandler: "list/menu/close"
+    }
+    MenuCard {
+        objectName: "settingMenuPanel"
+        panelName: "setting/menuPanel"
+        tableName: "setting/menu"
+        chooseHandler: "setting/menu/choose"
+        closeHandler: "setting/menu/close"
+    }
 
     // The delete confirmation.
     ModalCard {

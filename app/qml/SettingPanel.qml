@@ -38,6 +38,12 @@ PanelShown {
                     Layout.fillWidth: true
                 }
                 AppButton {
+                    objectName: "settingMenuButton"
+                    visible: App.table("setting/menu").length > 0
+                    text: App.caption("menu"); handler: "setting/menu/open"
+                    implicitHeight: 40; Layout.preferredWidth: 64
+                }
+                AppButton {
                     objectName: "deleteButton"
                     text: App.caption("delete"); handler: "TurnOnTrashCan"; destructive: true
                     implicitHeight: 40; Layout.preferredWidth: 72

@@ -43,7 +43,9 @@ ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PanelStack& panelStack, P
       cubeManager(itemInfo, itemSettingLogic, ui, popUps, potentialLists, cubeWidgets),
       exceptionalManager(itemInfo, resources, exceptionalWidgets),
       soulManager(itemInfo, soulWidgets),
-      growthManager(itemInfo, growthWidgets) {
+      growthManager(itemInfo, growthWidgets),
+      listMenu("list/menu", panelStack),
+      settingMenu("setting/menu", panelStack) {
   itemInfo.additionalManager = &additionalManager;
   itemInfo.starForceManager = &starForceManager;
   itemInfo.spellManager = &spellManager;
@@ -125,6 +127,7 @@ ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PanelStack& panelStack, P
   AddCaption("level", "레벨");
   AddCaption("reboot", "리부트");
   AddCaption("applyPlusStats", "적용");
+  AddCaption("menu", "메뉴");
   registry.AddAction("ClickEquipmentWindowBtn", [this](int idx) { ui.ClickEquipmentWindowBtn(idx); });
   registry.AddAction("TurnOnTypeSelect", [this](int) { ui.TurnOnTypeSelect(); });
   registry.AddAction("TurnOffTypeSelect", [this](int) { ui.TurnOffTypeSelect(); });
@@ -151,6 +154,8 @@ ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PanelStack& panelStack, P
   RegisterExceptional();
   RegisterSoul();
   RegisterGrowth();
+  listMenu.Register(registry);
+  settingMenu.Register(registry);
   fileManager.LoadItemSettingsFromFile();
 }
 

@@ -15,6 +15,7 @@
 #include "platform/resources.h"
 #include "screens/item_setting_ui.h"
 #include "screens/screen.h"
+#include "screens/screen_menu.h"
 #include "screens/set_option_pager.h"
 #include "storage/is_file_manager.h"
 
@@ -57,6 +58,9 @@ class ItemSettingScreen : public Screen {
   SoulManager soulManager;
   GrowthWidgets growthWidgets;
   GrowthManager growthManager;
+  // The header menus of the settings list and of the open setting: features add their entries.
+  ScreenMenu listMenu;
+  ScreenMenu settingMenu;
 
  private:
   // The screen's repeated widgets: the slots, the browser's kinds, the extra-stat fields.
