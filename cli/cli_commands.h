@@ -23,6 +23,11 @@ int RankCommand(const std::vector<std::string>& args, std::ostream& out, std::os
 // How a setting file's combat power is made: its factors, then each equipped item's share.
 int BreakdownCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// A setting file's share code on one line (named as the file, as the app lists it).
+int CodeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// A share code written as a setting file of a folder, named by the code or --name; a clash is refused.
+int ImportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
 // The shipped resources: installed beside the program, else those of the source tree it was built from.
 std::string ResourceFolder();
 

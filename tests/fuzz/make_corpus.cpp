@@ -15,6 +15,7 @@
 #include "evaluation/slots.h"
 #include "rules/star_force_stats.h"
 #include "storage/setting_json.h"
+#include "storage/share_code.h"
 
 using namespace temset;
 namespace fs = std::filesystem;
@@ -125,6 +126,25 @@ void SettingSeeds(const fs::path& root) {
   seeds.Add("not_a_setting.json", R"({"theme": "dark", "fontSize": 14})");
 }
 
+// Codes as players paste them: whole, wrapped by a chat, cut off, of another version, and not codes at all.
+void ShareCodeSeeds(const fs::path& root) {
+  Seeds seeds(root, "share_code");
+  const ItemDictionary catalogue;
+  ItemSettingData fresh("새 템셋", CharacterClassGroup::Pirate, CharacterClass::Eunwol);
+  CompleteForSave(fresh);
+  const std::string freshCode = WriteShareCode(fresh).code;
+  const std::string fullCode =
+      WriteShareCode(FullSetting(catalogue, "가득 찬 템셋", CharacterClassGroup::Warrior, CharacterClass::Zero)).code;
+  seeds.Add("new.code", freshCode);
+  seeds.Add("full.code", fullCode);
+  std::string wrapped = " ";
+  for (std::size_t at = 0; at < freshCode.size(); at += 70) wrapped += freshCode.substr(at, 70) + "\r\n";
+  seeds.Add("wrapped.code", wrapped);
+  seeds.Add("cut.code", fullCode.substr(0, fullCode.size() / 2));
+  seeds.Add("version2.code", "TS2:" + freshCode.substr(4));
+  seeds.Add("not_a_code.code", "https://example.com/?build=1");
+}
+
 void LineSeeds(const fs::path& root) {
   Seeds seeds(root, "line_parser");
   std::set<std::string> lines{"잠재능력이 봉인되어 있습니다.",
@@ -224,6 +244,7 @@ int main(int argc, char** argv) {
   }
   const fs::path root = argv[1];
   SettingSeeds(root);
+  ShareCodeSeeds(root);
   LineSeeds(root);
   TableSeeds(root);
   PotentialListSeeds(root);
