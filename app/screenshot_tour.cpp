@@ -389,5 +389,27 @@ int main(int argc, char* argv[]) {
   Settle(2200);
   tour.Scroll("infoScroll", true);
   tour.Shot("31_growth_panel");
+  {
+    // Two settings side by side: the open hero beside a copy with a two-handed sword and no belt.
+    auto& screen = tour.Settings();
+    tour.Invoke("TurnOffItemSelectInfo");
+    temset::ItemSettingData other = screen.itemSettingLogic.GetItemSettingData();
+    other.settingName = "히어로보스셋";
+    for (const auto& item : screen.itemSettingLogic.itemDictionary.weaponList)
+      if (item.name == "아케인셰이드 투핸드소드") other.items[7] = item.DeepCopy();
+    other.items[8] = temset::Item();
+    screen.fileManager.CreateISToJson(other);
+    Settle(2500);  // the confirmation fades first
+    tour.Invoke("compare/withOpen");
+    auto& compare = screen.compareWidgets;
+    const auto& names = compare.second.options();
+    compare.second.SetValue(static_cast<int>(std::find(names.begin(), names.end(), other.settingName) - names.begin()));
+    tour.Shot("35_compare_pick");
+    tour.Invoke("compare/show");
+    tour.Shot("36_compare_figures");
+    tour.Scroll("compareScroll", true);
+    tour.Shot("37_compare_slots");
+    tour.Invoke("compare/close");
+  }
   return 0;
 }

@@ -22,6 +22,8 @@ int EditCommand(const std::vector<std::string>& args, std::ostream& out, std::os
 int RankCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 // How a setting file's combat power is made: its factors, then each equipped item's share.
 int BreakdownCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// Two setting files side by side, row by row as the app compares them, a row that differs marked "*".
+int CompareCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // A setting file's share code on one line (named as the file, as the app lists it).
 int CodeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

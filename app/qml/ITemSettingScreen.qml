@@ -171,6 +171,7 @@ Item {
         chooseHandler: "setting/menu/choose"
         closeHandler: "setting/menu/close"
     }
+    ComparePanel {}
 
     // The delete confirmation.
     ModalCard {

@@ -45,7 +45,8 @@ ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PanelStack& panelStack, P
       soulManager(itemInfo, soulWidgets),
       growthManager(itemInfo, growthWidgets),
       listMenu("list/menu", panelStack),
-      settingMenu("setting/menu", panelStack) {
+      settingMenu("setting/menu", panelStack),
+      settingComparePanel(panelStack, popUps, settingList, itemSettingLogic, compareWidgets) {
   itemInfo.additionalManager = &additionalManager;
   itemInfo.starForceManager = &starForceManager;
   itemInfo.spellManager = &spellManager;
@@ -154,6 +155,7 @@ ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PanelStack& panelStack, P
   RegisterExceptional();
   RegisterSoul();
   RegisterGrowth();
+  RegisterCompare();
   listMenu.Register(registry);
   settingMenu.Register(registry);
   fileManager.LoadItemSettingsFromFile();

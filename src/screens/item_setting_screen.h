@@ -17,6 +17,7 @@
 #include "screens/screen.h"
 #include "screens/screen_menu.h"
 #include "screens/set_option_pager.h"
+#include "screens/setting_compare_panel.h"
 #include "storage/is_file_manager.h"
 
 namespace temset {
@@ -61,6 +62,9 @@ class ItemSettingScreen : public Screen {
   // The header menus of the settings list and of the open setting: features add their entries.
   ScreenMenu listMenu;
   ScreenMenu settingMenu;
+  // Two saved settings side by side.
+  CompareWidgets compareWidgets;
+  SettingComparePanel settingComparePanel;
 
  private:
   // The screen's repeated widgets: the slots, the browser's kinds, the extra-stat fields.
@@ -72,6 +76,7 @@ class ItemSettingScreen : public Screen {
   void RegisterExceptional();
   void RegisterSoul();
   void RegisterGrowth();
+  void RegisterCompare();
 };
 
 // The folder of the setting files inside the app's private data folder.
