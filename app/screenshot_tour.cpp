@@ -409,6 +409,9 @@ int main(int argc, char* argv[]) {
     tour.Shot("36_compare_figures");
     tour.Scroll("compareScroll", true);
     tour.Shot("37_compare_slots");
+    compare.onlyDifferences.SetIsOn(true);
+    tour.Scroll("compareScroll", false);
+    tour.Shot("38_compare_only_differences");
     tour.Invoke("compare/close");
   }
   return 0;

@@ -96,6 +96,23 @@ Item {
                     }
                 }
                 RowLayout {
+                    id: onlyRow
+                    readonly property QtObject only: App.toggle("compare/onlyDifferences")
+                    Layout.fillWidth: true
+                    Text {
+                        text: App.caption("compareOnlyDifferences")
+                        color: Theme.textDim
+                        font.pixelSize: Theme.fontBody
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignRight
+                    }
+                    Switch {
+                        objectName: "compareOnlyDifferencesSwitch"
+                        checked: onlyRow.only ? onlyRow.only.isOn : false
+                        onToggled: onlyRow.only.set(checked)
+                    }
+                }
+                RowLayout {
                     Layout.fillWidth: true
                     spacing: 12
                     Text {
@@ -141,7 +158,9 @@ Item {
                                 required property var modelData
                                 readonly property bool heading: modelData.kind === "heading"
                                 readonly property QtObject caption: App.label(modelData.captionLabel)
+                                readonly property QtObject panel: App.panel(modelData.panel)
                                 objectName: "compareRow_" + modelData.key
+                                visible: panel ? panel.shown : false
                                 spacing: 3
                                 Layout.fillWidth: true
                                 Layout.topMargin: heading ? 8 : 0

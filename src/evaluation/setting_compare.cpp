@@ -186,4 +186,21 @@ SettingComparison CompareSettings(const ItemSettingData& left, const ItemSetting
   return c;
 }
 
+std::vector<bool> ShownRows(const SettingComparison& comparison, bool onlyDifferences) {
+  const auto& heads = CompareRowHeads();
+  std::vector<bool> shown(comparison.rows.size(), true);
+  if (!onlyDifferences) return shown;
+  std::size_t heading = shown.size();  // the heading of the section being walked, if any
+  for (std::size_t k = 0; k < shown.size() && k < heads.size(); ++k) {
+    if (heads[k].kind == "heading") {
+      heading = k;
+      shown[k] = false;  // until a row of its section shows
+      continue;
+    }
+    shown[k] = comparison.rows[k].differs || heads[k].key == "power";
+    if (shown[k] && heading < shown.size()) shown[heading] = true;
+  }
+  return shown;
+}
+
 }  // namespace temset

@@ -38,6 +38,10 @@ struct SettingComparison {
 SettingComparison CompareSettings(const ItemSettingData& left, const ItemSettingData& right,
                                   const SetOptionPrefabs& setCards);
 
+// Which rows are drawn: all of them, or with `onlyDifferences` the combat power, the rows that differ and
+// the heading of a section that keeps a row.
+std::vector<bool> ShownRows(const SettingComparison& comparison, bool onlyDifferences);
+
 // The colours of a difference: the larger figure, the smaller one, a part that is simply other; and the
 // caption of a row that differs or not. Each reads at 4.5:1 on every dark panel.
 inline constexpr std::string_view kCompareHigher = "#5FD068";

@@ -16,12 +16,14 @@ void ItemSettingScreen::RegisterCompare() {
   registry.Add("compare/rightName", w.rightName);
   registry.Add("compare/difference", w.difference);
   registry.Add("compare/differenceNote", w.differenceNote);
+  registry.Add("compare/onlyDifferences", w.onlyDifferences);
 
   std::vector<TableRow> rows;
   const auto& heads = CompareRowHeads();
   for (std::size_t k = 0; k < heads.size(); ++k) {
     TableRow& row = AddRow(rows, heads[k].key, heads[k].kind, heads[k].caption, static_cast<int>(k));
     const std::string name = "compare/rows/" + row.key;
+    AddPart(registry, row, "panel", name, w.rows[k]);
     AddPart(registry, row, "captionLabel", name + "/caption", w.captions[k]);
     AddPart(registry, row, "leftLabel", name + "/left", w.lefts[k]);
     AddPart(registry, row, "rightLabel", name + "/right", w.rights[k]);
@@ -34,6 +36,7 @@ void ItemSettingScreen::RegisterCompare() {
   AddCaption("compareSecond", "오른쪽");
   AddCaption("compareButton", "비교하기");
   AddCaption("compareDifference", "전투력 차이");
+  AddCaption("compareOnlyDifferences", "다른 것만 보기");
   registry.AddAction("compare/pick", [this](int) { settingComparePanel.TurnOnComparePick(); });
   registry.AddAction("compare/withOpen", [this](int) { settingComparePanel.TurnOnCompareWithOpen(); });
   registry.AddAction("compare/closePick", [this](int) { settingComparePanel.TurnOffComparePick(); });

@@ -1,6 +1,5 @@
 #include "screens/setting_compare_panel.h"
 
-#include "evaluation/setting_compare.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/panel_colors.h"
@@ -20,8 +19,14 @@ Color ColorOf(std::string_view hex) {
 }  // namespace
 
 CompareWidgets::CompareWidgets()
-    : captions(CompareRowHeads().size()), lefts(CompareRowHeads().size()), rights(CompareRowHeads().size()) {
-  for (std::size_t k = 0; k < captions.size(); ++k) captions[k].SetText(CompareRowHeads()[k].caption);
+    : rows(CompareRowHeads().size()),
+      captions(CompareRowHeads().size()),
+      lefts(CompareRowHeads().size()),
+      rights(CompareRowHeads().size()) {
+  for (std::size_t k = 0; k < captions.size(); ++k) {
+    rows[k].SetActive(true);
+    captions[k].SetText(CompareRowHeads()[k].caption);
+  }
 }
 
 SettingComparePanel::SettingComparePanel(PanelStack& panelStack, PopUpSink& popUps, Container& settingList,
@@ -30,7 +35,15 @@ SettingComparePanel::SettingComparePanel(PanelStack& panelStack, PopUpSink& popU
       popUps_(popUps),
       settingList_(settingList),
       itemSettingLogic_(itemSettingLogic),
-      w_(widgets) {}
+      w_(widgets) {
+  w_.onlyDifferences.onValueChanged = [this](Toggle&) { ShowRows(); };
+}
+
+void SettingComparePanel::ShowRows() {
+  if (!shown_) return;
+  const std::vector<bool> shown = ShownRows(*shown_, w_.onlyDifferences.isOn());
+  for (std::size_t k = 0; k < shown.size() && k < w_.rows.size(); ++k) w_.rows[k].SetActive(shown[k]);
+}
 
 bool SettingComparePanel::ListChoices() {
   choices_.clear();
@@ -114,6 +127,8 @@ void SettingComparePanel::CompareChosen() {
     w_.lefts[k].SetText(row.left);
     w_.rights[k].SetText(row.right);
   }
+  shown_ = c;
+  ShowRows();
   TurnOffComparePick();
   if (!w_.compareCanvas->shown()) panelStack_.PushAndSetTrue(w_.compareCanvas);
 }

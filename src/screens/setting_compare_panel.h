@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "evaluation/item_setting_logic.h"
+#include "evaluation/setting_compare.h"
 #include "platform/panel_stack.h"
 #include "platform/widgets.h"
 #include "storage/item_setting_ui_base.h"
@@ -20,7 +21,9 @@ struct CompareWidgets {
   std::shared_ptr<Panel> compareCanvas = std::make_shared<Panel>("compareCanvas");
   Dropdown first, second;
   Label leftName, rightName, difference, differenceNote;
-  // One of each for every row of CompareRowHeads(), made once.
+  Toggle onlyDifferences;  // kept from one comparison to the next
+  // One of each for every row of CompareRowHeads(), made once; a row's panel is shown while it is drawn.
+  std::vector<Panel> rows;
   std::vector<Label> captions, lefts, rights;
 };
 
@@ -49,6 +52,7 @@ class SettingComparePanel {
   bool ListChoices();
   void OpenPick(int first, int second);
   std::optional<ItemSettingData> Read(const Choice& choice);
+  void ShowRows();
 
   PanelStack& panelStack_;
   PopUpSink& popUps_;
@@ -56,6 +60,7 @@ class SettingComparePanel {
   const ItemSettingLogic& itemSettingLogic_;
   CompareWidgets& w_;
   std::vector<Choice> choices_;
+  std::optional<SettingComparison> shown_;
 };
 
 inline constexpr std::string_view kCompareTooFewMessage = "비교하려면 템셋팅이 두 개 이상 있어야 합니다.";

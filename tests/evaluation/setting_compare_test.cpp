@@ -187,6 +187,30 @@ TEST(SettingCompare, EdgeCases) {
   }
 }
 
+// Keys of the rows ShownRows draws.
+std::vector<std::string> ShownKeys(const SettingComparison& c, bool onlyDifferences) {
+  const std::vector<bool> shown = ShownRows(c, onlyDifferences);
+  std::vector<std::string> keys;
+  for (std::size_t k = 0; k < shown.size(); ++k)
+    if (shown[k]) keys.push_back(CompareRowHeads()[k].key);
+  return keys;
+}
+
+TEST(SettingCompare, OnlyTheDifferencesAndTheCombatPowerWhenAsked) {
+  const SettingComparison heroes = CompareSettings(DaggerHero("보스용"), RebootBeltHero(), kNoSetCards);
+  EXPECT_EQ(ShownKeys(heroes, false).size(), CompareRowHeads().size());
+  EXPECT_EQ(ShownKeys(heroes, true), (std::vector<std::string>{"level", "power", "factorsHeading", "mainStat", "stat",
+                                                               "attack", "final", "slotsHeading", "slot8"}));
+  // Nothing differs: the combat power alone, no heading over an empty section.
+  const SettingComparison same = CompareSettings(DaggerHero("a"), DaggerHero("b"), kNoSetCards);
+  EXPECT_EQ(ShownKeys(same, true), std::vector<std::string>{"power"});
+  // Only a slot differs: the factors' heading goes with its rows.
+  ItemSettingData ringed = DaggerHero("b");
+  ringed.items[0] = Item(ItemType::Ring, "반지", 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1);
+  EXPECT_EQ(ShownKeys(CompareSettings(DaggerHero("a"), ringed, kNoSetCards), true),
+            (std::vector<std::string>{"power", "slotsHeading", "slot0"}));
+}
+
 TEST(SettingCompare, TheRowsAreTheSettingThenTheFiguresThenEverySlot) {
   const auto& heads = CompareRowHeads();
   std::vector<std::string> keys;

@@ -95,9 +95,27 @@ TEST_F(CompareScreen, TwoSettingsOfTheListSideBySideAndBack) {
     EXPECT_EQ(w().captions[k].color(), differs ? gold : dim) << key;
   }
 
+  // Every row is drawn, or only what differs and the combat power; the choice holds for the next comparison.
+  const auto shownKeys = [&] {
+    std::vector<std::string> keys;
+    for (std::size_t k = 0; k < heads.size(); ++k)
+      if (w().rows[k].shown()) keys.push_back(heads[k].key);
+    return keys;
+  };
+  EXPECT_EQ(shownKeys().size(), heads.size());
+  const std::vector<std::string> differing{"level", "power", "factorsHeading", "attack", "final"};
+  w().onlyDifferences.SetIsOn(true);
+  EXPECT_EQ(shownKeys(), differing);
   Back();
   EXPECT_FALSE(w().compareCanvas->shown());
   EXPECT_FALSE(w().pickCanvas->shown());
+  ChooseMenuEntry("list/menu", "compare/pick");
+  Choose("사냥용", "보스용");
+  Invoke("compare/show");
+  EXPECT_EQ(shownKeys(), differing);
+  w().onlyDifferences.SetIsOn(false);
+  EXPECT_EQ(shownKeys().size(), heads.size());
+  Back();
   EXPECT_TRUE(PopUpTexts().empty());
 }
 

@@ -83,6 +83,14 @@ Item {
             compare(find("compareCaption_slot7").color.toString(), "#9aa6bf")
             scrollTo("compareScroll", "compareRow_slot24")
             compare(shown("compareLeft_slot24"), "없음")
+            // Only what differs, and the combat power: the ring's row stays, the sword's goes; then all again.
+            tap("compareOnlyDifferencesSwitch")
+            tryVerify(() => !find("compareRow_slot7").visible)
+            verify(find("compareRow_slot0").visible)
+            verify(find("compareRow_power").visible)
+            verify(!find("compareRow_class").visible)
+            tap("compareOnlyDifferencesSwitch")
+            tryVerify(() => find("compareRow_slot7").visible)
 
             // Back leads to the open setting, then to the list.
             keyClick(Qt.Key_Escape)
