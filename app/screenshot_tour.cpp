@@ -414,5 +414,23 @@ int main(int argc, char* argv[]) {
     tour.Shot("38_compare_only_differences");
     tour.Invoke("compare/close");
   }
+  {
+    // Backup and restore from the list's menu: the form, a name the list already has, the report.
+    auto& screen = tour.Settings();
+    while (!app.core().backStack().OpenPanels().empty()) app.core().backStack().PopAndSetFalse();  // to the list
+    Settle(2500);
+    tour.Invoke("TurnOnBackup");
+    screen.backupWidgets.backupPath.SetText((data.path() + QStringLiteral("/temset-백업-20261224.zip")).toStdString());
+    tour.Shot("40_backup_form");
+    tour.Invoke("BackUpAll");
+    Settle(2500);
+    tour.Invoke("TurnOnRestore");
+    tour.Invoke("RestoreFromArchive");
+    tour.Shot("41_restore_clash");
+    tour.Invoke("RestoreKeepBoth");
+    while (screen.backupWidgets.clashPanel->shown()) tour.Invoke("RestoreSkip");
+    tour.Shot("42_restore_report");
+    tour.Invoke("TurnOffRestoreReport");
+  }
   return 0;
 }

@@ -171,6 +171,7 @@ Item {
         chooseHandler: "setting/menu/choose"
         closeHandler: "setting/menu/close"
     }
+    BackupPanels {}
     ComparePanel {}
 
     // The delete confirmation.

@@ -46,6 +46,7 @@ ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PanelStack& panelStack, P
       growthManager(itemInfo, growthWidgets),
       listMenu("list/menu", panelStack),
       settingMenu("setting/menu", panelStack),
+      backupUI(panelStack, popUps, fileManager, backupWidgets, UserHomeFolder()),
       settingComparePanel(panelStack, popUps, settingList, itemSettingLogic, compareWidgets) {
   itemInfo.additionalManager = &additionalManager;
   itemInfo.starForceManager = &starForceManager;
@@ -156,6 +157,7 @@ ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PanelStack& panelStack, P
   RegisterSoul();
   RegisterGrowth();
   RegisterCompare();
+  RegisterBackup();
   listMenu.Register(registry);
   settingMenu.Register(registry);
   fileManager.LoadItemSettingsFromFile();

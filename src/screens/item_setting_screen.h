@@ -17,6 +17,7 @@
 #include "screens/screen.h"
 #include "screens/screen_menu.h"
 #include "screens/set_option_pager.h"
+#include "screens/setting_backup_ui.h"
 #include "screens/setting_compare_panel.h"
 #include "storage/is_file_manager.h"
 
@@ -62,6 +63,9 @@ class ItemSettingScreen : public Screen {
   // The header menus of the settings list and of the open setting: features add their entries.
   ScreenMenu listMenu;
   ScreenMenu settingMenu;
+  // Backup and restore of every setting, from the list's menu.
+  BackupWidgets backupWidgets;
+  SettingBackupUI backupUI;
   // Two saved settings side by side.
   CompareWidgets compareWidgets;
   SettingComparePanel settingComparePanel;
@@ -76,6 +80,7 @@ class ItemSettingScreen : public Screen {
   void RegisterExceptional();
   void RegisterSoul();
   void RegisterGrowth();
+  void RegisterBackup();
   void RegisterCompare();
 };
 

@@ -97,6 +97,9 @@ int main(int argc, char** argv) {
   // A runtime folder of the run's own, so that the platform has nothing to warn about.
   QTemporaryDir runtime;
   qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+  // A home of the run's own: the backup form offers it.
+  QTemporaryDir home;
+  qputenv("HOME", QFile::encodeName(home.path()));
   const temset::log::ScopedSinks sinks([](std::string_view line) { std::printf("%.*s\n", int(line.size()), line.data()); },
                                        [](std::string_view line) {
                                          Faults().append(QStringLiteral("core error: ") +
