@@ -47,6 +47,7 @@ ColumnLayout {
             }
         }
     }
+    PowerLine { objectName: "bonusPower"; labelName: "additional/power"; Layout.fillWidth: true }
     AppButton {
         objectName: "applyBonusButton"
         text: App.caption("applyBonus")

@@ -65,6 +65,7 @@ ColumnLayout {
             }
         }
     }
+    PowerLine { objectName: "cubePower"; labelName: "cube/power"; Layout.fillWidth: true }
     AppButton {
         objectName: "cubeApplyButton"
         text: App.caption("cubeApply")

@@ -76,6 +76,7 @@ ColumnLayout {
             lineHeight: 1.15
             Layout.fillWidth: true
         }
+        PowerLine { objectName: "exceptionalPower"; labelName: "exceptional/power"; Layout.fillWidth: true }
         RowLayout {
             Layout.fillWidth: true
             spacing: 8

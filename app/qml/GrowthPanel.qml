@@ -57,6 +57,7 @@ ColumnLayout {
                 }
             }
         }
+        PowerLine { objectName: "growthPower"; labelName: "growth/power"; Layout.fillWidth: true }
         AppButton {
             objectName: "applyGrowthButton"
             text: App.caption("applyGrowth")

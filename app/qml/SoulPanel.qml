@@ -45,6 +45,7 @@ ColumnLayout {
             color: Theme.danger
             Layout.fillWidth: true
         }
+        PowerLine { objectName: "soulPower"; labelName: "soul/power"; Layout.fillWidth: true }
         AppButton {
             objectName: "applySoulButton"
             text: App.caption("applySoul")

@@ -112,6 +112,7 @@ ColumnLayout {
                 Layout.topMargin: 4
                 Layout.fillWidth: true
             }
+            PowerLine { objectName: "spellPower"; labelName: "spell/power"; Layout.topMargin: 4; Layout.fillWidth: true }
         }
     }
 

@@ -60,6 +60,7 @@ ColumnLayout {
                     Layout.fillWidth: true
                 }
             }
+            PowerLine { objectName: "starPower"; labelName: "star/power"; Layout.topMargin: 4; Layout.fillWidth: true }
         }
     }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "enhancement/power_line.h"
 #include "platform/log.h"
 
 namespace temset {
@@ -52,12 +53,16 @@ AdditionalManager::AdditionalManager(ItemInfoBase& _itemInfo, ItemSettingLogic& 
       std::any_of(explanations.begin(), explanations.end(), isNull))
     throw std::invalid_argument("AdditionalManager needs one kind and one value chooser per line and two panels");
   for (Dropdown* kind : additionals) kind->onValueChanged = [this](Dropdown& d) { additionalsChanged(d); };
+  for (Dropdown* value : additionalValues) value->onValueChanged = [this](Dropdown&) { ShowPower(); };
 }
 
 AdditionalManager::~AdditionalManager() {
   // The choosers may outlive the panel's manager; leave them no handler that points at it.
   for (Dropdown* kind : additionals) kind->onValueChanged = nullptr;
+  for (Dropdown* value : additionalValues) value->onValueChanged = nullptr;
 }
+
+void AdditionalManager::ShowPower() { ShowPowerLine(powerText, itemInfo, ApplyEdit()); }
 
 Item* AdditionalManager::AdditionalItem() {
   Item* item = itemInfo.GetCurItem();
@@ -69,6 +74,7 @@ void AdditionalManager::UIReset() {
   const bool possible = AdditionalItem() != nullptr;
   explanations[0]->SetActive(possible);
   explanations[1]->SetActive(!possible);
+  ShowPower();
 }
 
 void AdditionalManager::additionalsChanged(Dropdown& dropdown) {
@@ -79,6 +85,7 @@ void AdditionalManager::additionalsChanged(Dropdown& dropdown) {
   }
   const auto idx = static_cast<std::size_t>(line - additionals.begin());
   additionalValues[idx]->ClearOptions();
+  ShowPower();
 
   const Item* item = AdditionalItem();
   // Setting the value back fires this handler again, which clears the line; nothing is left to do.
@@ -98,6 +105,7 @@ void AdditionalManager::additionalsChanged(Dropdown& dropdown) {
     }
   }
   additionalValues[idx]->AddOptions(GetadditionalValues(static_cast<int>(idx)));
+  ShowPower();
 }
 
 std::vector<std::string> AdditionalManager::GetadditionalValues(int idx) {
@@ -106,18 +114,22 @@ std::vector<std::string> AdditionalManager::GetadditionalValues(int idx) {
   return AdditionalOptionTexts(*item, additionals[static_cast<std::size_t>(idx)]->value());
 }
 
-void AdditionalManager::AdditionalApply() {
-  if (AdditionalItem() == nullptr) return;
-  const auto apply = [this](Item& item) {
+std::function<void(Item&)> AdditionalManager::ApplyEdit() {
+  if (AdditionalItem() == nullptr) return {};
+  std::vector<std::pair<int, int>> chosen;  // kind, value option
+  for (std::size_t i = 0; i < additionals.size(); ++i)
+    if (additionals[i]->value() != 0) chosen.emplace_back(additionals[i]->value(), additionalValues[i]->value());
+  return [chosen = std::move(chosen)](Item& item) {
     item.SetAdditionalToZero();
-    for (std::size_t i = 0; i < additionals.size(); ++i) {
-      const int kind = additionals[i]->value();
-      if (kind == 0) continue;
-      if (const auto value = AdditionalValue(item, kind, additionalValues[i]->value()))
-        AddAdditional(item, kind, *value);
-    }
+    for (const auto& [kind, option] : chosen)
+      if (const auto value = AdditionalValue(item, kind, option)) AddAdditional(item, kind, *value);
   };
-  itemInfo.ApplyToCurItem(apply, kAdditionalAppliedMessage);
+}
+
+void AdditionalManager::AdditionalApply() {
+  const std::function<void(Item&)> apply = ApplyEdit();
+  if (!apply || !itemInfo.ApplyToCurItem(apply, kAdditionalAppliedMessage)) return;
+  ShowPower();
 }
 
 }  // namespace temset

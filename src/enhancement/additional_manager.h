@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,11 +52,19 @@ class AdditionalManager {
   void additionalsChanged(Dropdown& dropdown);
   // The apply button.
   void AdditionalApply();
+  // The bonus-stat layer the apply button would write with the choosers as they stand; empty for an item that
+  // cannot carry bonus stats. The button applies exactly this.
+  std::function<void(Item&)> ApplyEdit();
+
+  // What pressing apply would do to the combat power, refreshed on every chooser change. The panel's own
+  // label: the choosers come in as pointers, the line is the same for every panel.
+  Label powerText;
 
  private:
   std::vector<std::string> GetadditionalValues(int idx);
   // The current item if it can carry bonus stats.
   Item* AdditionalItem();
+  void ShowPower();
 };
 
 }  // namespace temset

@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "enhancement/power_line.h"
+
 namespace temset {
 
 struct CubeManager::Side {
@@ -56,12 +58,16 @@ CubeManager::CubeManager(ItemInfoBase& _itemInfo, ItemSettingLogic& _itemSetting
       widgets(_widgets) {
   widgets.upP_Dropdowns[0].onValueChanged = [this](Dropdown& d) { U_GradeChanged(d); };
   widgets.downP_Dropdowns[0].onValueChanged = [this](Dropdown& d) { D_GradeChanged(d); };
+  for (auto* lines : {&widgets.upP_Dropdowns, &widgets.downP_Dropdowns})
+    for (std::size_t k = 1; k < lines->size(); ++k) (*lines)[k].onValueChanged = [this](Dropdown&) { ShowPower(); };
 }
 
 CubeManager::~CubeManager() {
-  widgets.upP_Dropdowns[0].onValueChanged = nullptr;
-  widgets.downP_Dropdowns[0].onValueChanged = nullptr;
+  for (auto* side : {&widgets.upP_Dropdowns, &widgets.downP_Dropdowns})
+    for (Dropdown& d : *side) d.onValueChanged = nullptr;
 }
+
+void CubeManager::ShowPower() { ShowPowerLine(widgets.powerText, itemInfo, ApplyEdit()); }
 
 void CubeManager::Init() {
   const Item* item = itemInfo.GetCurItem();
@@ -73,6 +79,7 @@ void CubeManager::Init() {
     for (Dropdown& d : side.dropdowns) d.ClearOptions();
     side.notice.SetText({});
   }
+  ShowPower();
 }
 
 void CubeManager::InitSide(const Side& side, const Item& item) {
@@ -92,7 +99,31 @@ void CubeManager::U_GradeChanged(Dropdown& dropdown) { GradeChanged(Upper(widget
 
 void CubeManager::D_GradeChanged(Dropdown& dropdown) { GradeChanged(Lower(widgets), dropdown.value()); }
 
+std::vector<CubeManager::Side> CubeManager::Sides(std::optional<PotentialSide> only) {
+  std::vector<Side> sides;
+  for (const Side& side : {Upper(widgets), Lower(widgets)})
+    if (!only || side.which == *only) sides.push_back(side);
+  return sides;
+}
+
+std::function<void(Item&)> CubeManager::ApplyEdit(std::optional<PotentialSide> only) {
+  const Item* item = itemInfo.GetCurItem();
+  if (item == nullptr) return {};
+  std::vector<Side> writable;
+  for (const Side& side : Sides(only))
+    if (item->*side.possible && Refusal(side, *item).empty()) writable.push_back(side);
+  if (writable.empty()) return {};
+  return [this, writable = std::move(writable)](Item& curItem) {
+    for (const Side& side : writable) (void)ApplySide(side, curItem);
+  };
+}
+
 void CubeManager::GradeChanged(const Side& side, int gradeOption) {
+  FillLines(side, gradeOption);
+  ShowPower();
+}
+
+void CubeManager::FillLines(const Side& side, int gradeOption) {
   for (std::size_t k = 1; k < side.dropdowns.size(); ++k) side.dropdowns[k].ClearOptions();
   side.notice.SetText({});
   const Item* item = itemInfo.GetCurItem();
@@ -151,24 +182,14 @@ void CubeManager::CubePotentialApply(std::optional<PotentialSide> only) {
   const Item* item = itemInfo.GetCurItem();
   if (item == nullptr || (!item->upPotentialPossible && !item->downPotentialPossible)) return;
 
-  std::vector<Side> sides;
-  for (const Side& side : {Upper(widgets), Lower(widgets)})
-    if (!only || side.which == *only) sides.push_back(side);
   std::vector<std::string> refusals;
-  bool changes = false;
-  for (const Side& side : sides) {
-    std::string refusal = Refusal(side, *item);
-    if (!refusal.empty())
-      refusals.push_back(std::move(refusal));
-    else
-      changes = changes || item->*side.possible;
-  }
-  const auto edit = [&](Item& curItem) {
-    for (const Side& side : sides) (void)ApplySide(side, curItem);
-  };
-  if (changes && itemInfo.ApplyToCurItem(edit, {})) {
+  for (const Side& side : Sides(only))
+    if (std::string refusal = Refusal(side, *item); !refusal.empty()) refusals.push_back(std::move(refusal));
+  const std::function<void(Item&)> edit = ApplyEdit(only);
+  if (edit && itemInfo.ApplyToCurItem(edit, {})) {
     uiManager.TurnOnItemSetting(itemSettingLogic.GetItemSettingData(), itemSettingLogic.GetCurPath());
     popUps.GeneratePopUp(kCubeAppliedMessage);
+    ShowPower();
   }
   for (const std::string& refusal : refusals) popUps.GeneratePopUp(refusal);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "enhancement/cube_widgets.h"
 #include "enhancement/item_info_base.h"
@@ -43,6 +45,9 @@ class CubeManager {
   void D_GradeChanged(Dropdown& dropdown);
   // Writes both potentials, or only `only` (the other stays as the item has it, whatever its choosers show).
   void CubePotentialApply(std::optional<PotentialSide> only = std::nullopt);
+  // What CubePotentialApply(only) would write with the choosers as they stand; empty when it would change
+  // nothing (no side can be written). The button applies exactly this.
+  std::function<void(Item&)> ApplyEdit(std::optional<PotentialSide> only = std::nullopt);
 
  private:
   struct Side;
@@ -50,9 +55,12 @@ class CubeManager {
   static Side Lower(CubeWidgets& widgets);
   void InitSide(const Side& side, const Item& item);
   void GradeChanged(const Side& side, int grade);
+  void FillLines(const Side& side, int grade);
   // Writes the side's choice into `item`; the reason it cannot, or empty.
   std::string ApplySide(const Side& side, Item& item) const;
   std::string Refusal(const Side& side, const Item& item) const;
+  std::vector<Side> Sides(std::optional<PotentialSide> only);
+  void ShowPower();
 };
 
 }  // namespace temset

@@ -14,6 +14,8 @@ struct CubeWidgets {
   // Says why a potential offers no lines (empty when it does).
   Label upNotice;
   Label downNotice;
+  // What the apply button would do to the combat power.
+  Label powerText;
 };
 
 }  // namespace temset

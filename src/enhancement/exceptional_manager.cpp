@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "catalogue/item_pictures.h"
+#include "enhancement/power_line.h"
 #include "evaluation/item_setting_logic.h"
 #include "model/potential.h"
 #include "rules/exceptional_parts.h"
@@ -39,6 +40,8 @@ void ExceptionalManager::UIReset() {
   const ExceptionalRow* row = item != nullptr ? FindExceptionalRow(item->name) : nullptr;
   widgets.exceptionalPanel.SetActive(row != nullptr);
   widgets.explanation1.SetActive(item != nullptr && row == nullptr);
+  std::function<void(Item&)> step = ApplyEdit();
+  ShowPowerLine(widgets.powerText, itemInfo, step ? step : ResetEdit());
   if (row == nullptr) return;
   const SpriteInfo sprite = PartSprite(resources, row->part);
   widgets.exceptionalPartsImage.SetSprite(sprite.source);
@@ -48,21 +51,31 @@ void ExceptionalManager::UIReset() {
                                                                : std::string(kExceptionalDoneText));
 }
 
-void ExceptionalManager::ApplyExceptional() {
+std::function<void(Item&)> ExceptionalManager::ApplyEdit() {
   const Item* item = itemInfo.GetCurItem();
-  if (item == nullptr || !item->exceptionalOption.empty()) return;
+  if (item == nullptr || !item->exceptionalOption.empty()) return {};
   const ExceptionalRow* row = FindExceptionalRow(item->name);
-  if (row == nullptr) return;
+  if (row == nullptr) return {};
   std::vector<Potential> lines;
   for (const std::string_view text : row->lines) lines.emplace_back(text);
-  if (!itemInfo.ApplyToCurItem([&](Item& i) { i.exceptionalOption = lines; }, kExceptionalAppliedMessage)) return;
+  return [lines = std::move(lines)](Item& i) { i.exceptionalOption = lines; };
+}
+
+std::function<void(Item&)> ExceptionalManager::ResetEdit() {
+  const Item* item = itemInfo.GetCurItem();
+  if (item == nullptr || item->exceptionalOption.empty()) return {};
+  return [](Item& i) { i.exceptionalOption.clear(); };
+}
+
+void ExceptionalManager::ApplyExceptional() {
+  const std::function<void(Item&)> edit = ApplyEdit();
+  if (!edit || !itemInfo.ApplyToCurItem(edit, kExceptionalAppliedMessage)) return;
   UIReset();
 }
 
 void ExceptionalManager::ResetExceptional() {
-  const Item* item = itemInfo.GetCurItem();
-  if (item == nullptr || item->exceptionalOption.empty()) return;
-  if (!itemInfo.ApplyToCurItem([](Item& i) { i.exceptionalOption.clear(); }, kExceptionalResetMessage)) return;
+  const std::function<void(Item&)> edit = ResetEdit();
+  if (!edit || !itemInfo.ApplyToCurItem(edit, kExceptionalResetMessage)) return;
   UIReset();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,9 @@ class ExceptionalManager {
   void ApplyExceptional();
   // Any item that holds exceptional lines can have them removed, whatever its name.
   void ResetExceptional();
+  // What each button would change; empty when it would end silently. The buttons apply exactly these.
+  std::function<void(Item&)> ApplyEdit();
+  std::function<void(Item&)> ResetEdit();
 };
 
 }  // namespace temset

@@ -14,6 +14,8 @@ struct ExceptionalWidgets {
   Label explanation2;
   Image exceptionalPartsImage;
   Label exceptionalPartsText;
+  // What the button that can act would do to the combat power: applying, or removing once applied.
+  Label powerText;
 };
 
 }  // namespace temset

@@ -3,13 +3,27 @@
 #include <string>
 #include <vector>
 
+#include "enhancement/power_line.h"
 #include "rules/growth_items.h"
 #include "rules/growth_share.h"
 
 namespace temset {
 
 GrowthManager::GrowthManager(ItemInfoBase& _itemInfo, GrowthWidgets& _widgets)
-    : itemInfo(_itemInfo), widgets(_widgets) {}
+    : itemInfo(_itemInfo), widgets(_widgets) {
+  for (Dropdown& d : widgets.option_Dropdowns) d.onValueChanged = [this](Dropdown&) { ShowPower(); };
+}
+
+GrowthManager::~GrowthManager() {
+  for (Dropdown& d : widgets.option_Dropdowns) d.onValueChanged = nullptr;
+}
+
+// An item whose growth is not set here would only be saved again: nothing to weigh.
+void GrowthManager::ShowPower() {
+  const Item* item = itemInfo.GetCurItem();
+  const bool setHere = item != nullptr && item->isBasicGrowth && FindGrowthRow(item->name) != nullptr;
+  ShowPowerLine(widgets.powerText, itemInfo, setHere ? ApplyEdit() : std::function<void(Item&)>());
+}
 
 void GrowthManager::ResetPanel() {
   widgets.growthPanel.SetActive(true);
@@ -18,6 +32,11 @@ void GrowthManager::ResetPanel() {
 }
 
 void GrowthManager::UIReset() {
+  FillPanel();
+  ShowPower();
+}
+
+void GrowthManager::FillPanel() {
   const Item* item = itemInfo.GetCurItem();
   if (item == nullptr || !item->isBasicGrowth) {
     widgets.growthPanel.SetActive(false);
@@ -45,9 +64,9 @@ void GrowthManager::UIReset() {
   }
 }
 
-void GrowthManager::ApplyGrowth() {
+std::function<void(Item&)> GrowthManager::ApplyEdit() {
   const Item* item = itemInfo.GetCurItem();
-  if (item == nullptr) return;
+  if (item == nullptr) return {};
   GrowthValues growth = GrowthOf(*item);
   const GrowthRow* row = FindGrowthRow(item->name);
   if (row != nullptr) {
@@ -57,9 +76,16 @@ void GrowthManager::ApplyGrowth() {
       if (row->grows[k] && !dropdown.options().empty()) growth[k] = dropdown.value();
     }
   }
+  return [growth](Item& i) { ReplaceGrowthShare(i, growth); };
+}
+
+void GrowthManager::ApplyGrowth() {
+  const Item* item = itemInfo.GetCurItem();
+  if (item == nullptr) return;
   // Another item keeps its values; it is saved and redrawn all the same, without a message.
-  itemInfo.ApplyToCurItem([&](Item& i) { ReplaceGrowthShare(i, growth); },
-                          row != nullptr ? kGrowthAppliedMessage : std::string_view{});
+  const bool setHere = FindGrowthRow(item->name) != nullptr;
+  if (!itemInfo.ApplyToCurItem(ApplyEdit(), setHere ? kGrowthAppliedMessage : std::string_view{})) return;
+  ShowPower();
 }
 
 }  // namespace temset

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "enhancement/growth_widgets.h"
@@ -16,7 +17,11 @@ inline constexpr std::string_view kGrowthNotHereText = "이 성장 아이템의 
 // through the detail panel's one apply path.
 class GrowthManager {
  public:
+  // Binds every dropdown to the combat-power line.
   GrowthManager(ItemInfoBase& itemInfo, GrowthWidgets& widgets);
+  ~GrowthManager();
+  GrowthManager(const GrowthManager&) = delete;
+  GrowthManager& operator=(const GrowthManager&) = delete;
 
   ItemInfoBase& itemInfo;
   GrowthWidgets& widgets;
@@ -26,9 +31,14 @@ class GrowthManager {
   void UIReset();
   // The apply button: the growth values of the item's row from its dropdowns; the other values stay.
   void ApplyGrowth();
+  // The growth values the apply button would write with the dropdowns as they stand; empty with no item.
+  // The button applies exactly this.
+  std::function<void(Item&)> ApplyEdit();
 
  private:
   void ResetPanel();
+  void FillPanel();
+  void ShowPower();
 };
 
 }  // namespace temset

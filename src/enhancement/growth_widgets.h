@@ -16,6 +16,8 @@ struct GrowthWidgets {
   Panel growthPanel{"growthControls"};
   // The grown STR, DEX, INT and LUK; option k is the amount k. A stat the item does not grow has none.
   std::array<Dropdown, 4> option_Dropdowns;
+  // What the apply button would do to the combat power.
+  Label powerText;
 };
 
 }  // namespace temset

@@ -63,6 +63,7 @@ class ItemInfo : public ItemInfoBase {
   Item* GetCurItem() override;
   void RedrawSameItem() override;
   bool ApplyToCurItem(const std::function<void(Item&)>& edit, std::string_view confirmation) override;
+  std::optional<PowerWhatIf> WhatIfCurItem(const std::function<void(Item&)>& edit) override;
   // Whether the item shown is a ring, pendant, belt, face or eye accessory or an earring.
   bool CheckAccessory();
   void UpdateStarForceStats(Item& curItem);

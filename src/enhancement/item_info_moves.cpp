@@ -1,6 +1,7 @@
 // Moving the detail panel's item between the catalogue, the inventory and the equipment slots.
 #include "enhancement/item_info.h"
 #include "enhancement/item_info_texts.h"
+#include "enhancement/power_line.h"
 #include "evaluation/class_fit.h"
 #include "evaluation/slots.h"
 #include "platform/log.h"
@@ -35,6 +36,15 @@ bool ItemInfo::ApplyToCurItem(const std::function<void(Item&)>& edit, std::strin
     return true;
   };
   return Changes().Apply(change, [this] { InfoUpdate(); }, confirmation);
+}
+
+std::optional<PowerWhatIf> ItemInfo::WhatIfCurItem(const std::function<void(Item&)>& edit) {
+  return WhatIfOnSetting(itemSettingLogic, [&](ItemSettingData& data) {
+    Item* item = ItemIn(data);
+    if (item == nullptr) return false;
+    edit(*item);
+    return true;
+  });
 }
 
 void ItemInfo::CloseAndRedraw() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "enhancement/power_line.h"
 #include "model/potential.h"
 #include "rules/soul_options.h"
 
@@ -26,16 +27,23 @@ SoulManager::SoulManager(ItemInfoBase& _itemInfo, SoulWidgets& _widgets) : itemI
   widgets.soulDropdown.ClearOptions();
   widgets.soulDropdown.AddOptions(std::vector<std::string>(kSoulNames.begin(), kSoulNames.end()));
   widgets.soulDropdown.onValueChanged = [this](Dropdown& d) { OnDropdownChanged(d); };
+  widgets.soulOptionDropdown.onValueChanged = [this](Dropdown&) { ShowPower(); };
   OnDropdownChanged(widgets.soulDropdown);
 }
 
-SoulManager::~SoulManager() { widgets.soulDropdown.onValueChanged = nullptr; }
+SoulManager::~SoulManager() {
+  widgets.soulDropdown.onValueChanged = nullptr;
+  widgets.soulOptionDropdown.onValueChanged = nullptr;
+}
+
+void SoulManager::ShowPower() { ShowPowerLine(widgets.powerText, itemInfo, ApplyEdit()); }
 
 void SoulManager::UIReset() {
   const Item* item = itemInfo.GetCurItem();
   const bool takesSoul = item != nullptr && TakesSoul(item->type);
   widgets.soulPanel.SetActive(takesSoul);
   widgets.impossible.SetActive(item != nullptr && !takesSoul);
+  ShowPower();
   if (item == nullptr) return;
   // Copies: choosing a soul runs the change handler before the option is looked at.
   const std::string soul = item->soul;
@@ -50,26 +58,31 @@ void SoulManager::OnDropdownChanged(Dropdown& dropdown) {
   const auto list = SoulOptionList(dropdown.value());
   widgets.soulOptionDropdown.AddOptions(std::vector<std::string>(list.begin(), list.end()));
   widgets.notice.SetText(list.empty() ? std::string(kSoulNoOptionsText) : std::string());
+  ShowPower();
 }
 
-void SoulManager::ApplySoul() {
+std::function<void(Item&)> SoulManager::ApplyEdit() {
   const Item* item = itemInfo.GetCurItem();
-  if (item == nullptr || !TakesSoul(item->type)) return;
+  if (item == nullptr || !TakesSoul(item->type)) return {};
   const int s = widgets.soulDropdown.value();
   const int o = widgets.soulOptionDropdown.value();
   const std::vector<std::string>& souls = widgets.soulDropdown.options();
   const std::vector<std::string>& options = widgets.soulOptionDropdown.options();
   // A soul without options: the notice already says why.
   if (s < 0 || static_cast<std::size_t>(s) >= souls.size() || o < 0 || static_cast<std::size_t>(o) >= options.size())
-    return;
-  const std::string soul = std::string(SoulNamePrefix(s, o)) + souls[static_cast<std::size_t>(s)];
-  const Potential line(options[static_cast<std::size_t>(o)]);
-  itemInfo.ApplyToCurItem(
-      [&](Item& i) {
-        i.soul = soul;
-        i.soulOption = line;
-      },
-      kSoulAppliedMessage);
+    return {};
+  std::string soul = std::string(SoulNamePrefix(s, o)) + souls[static_cast<std::size_t>(s)];
+  Potential line(options[static_cast<std::size_t>(o)]);
+  return [soul = std::move(soul), line = std::move(line)](Item& i) {
+    i.soul = soul;
+    i.soulOption = line;
+  };
+}
+
+void SoulManager::ApplySoul() {
+  const std::function<void(Item&)> edit = ApplyEdit();
+  if (!edit || !itemInfo.ApplyToCurItem(edit, kSoulAppliedMessage)) return;
+  ShowPower();
 }
 
 }  // namespace temset

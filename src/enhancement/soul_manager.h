@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "enhancement/item_info_base.h"
@@ -32,6 +33,12 @@ class SoulManager {
   void OnDropdownChanged(Dropdown& dropdown);
   // The apply button; nothing happens for an item that takes no soul or a soul without options.
   void ApplySoul();
+  // The soul and option the apply button would write with the choosers as they stand; empty when it would do
+  // nothing. The button applies exactly this.
+  std::function<void(Item&)> ApplyEdit();
+
+ private:
+  void ShowPower();
 };
 
 }  // namespace temset

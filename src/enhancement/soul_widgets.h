@@ -14,6 +14,8 @@ struct SoulWidgets {
   Dropdown soulOptionDropdown;
   // Why the soul chosen cannot be applied; empty when it can.
   Label notice;
+  // What the apply button would do to the combat power.
+  Label powerText;
 };
 
 }  // namespace temset

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "enhancement/power_line.h"
 #include "model/enum_names.h"
 #include "model/stat_bound.h"
 #include "rules/growth_share.h"
@@ -85,12 +86,21 @@ SpellManager::SpellManager(ItemInfoBase& _itemInfo, PopUpSink& _popUps, SpellWid
   widgets.spellDropdown1.onValueChanged = [this](Dropdown& d) { OnDropdown1Changed(d); };
   widgets.spellDropdown2.onValueChanged = [this](Dropdown& d) { OnDropdown2Changed(d); };
   widgets.spellDropdown3.onValueChanged = [this](Dropdown& d) { OnDropdown3Changed(d); };
+  for (Dropdown& d : widgets.chaosSpellDropdowns) d.onValueChanged = [this](Dropdown&) { ShowPower(); };
 }
 
 SpellManager::~SpellManager() {
   widgets.spellDropdown1.onValueChanged = nullptr;
   widgets.spellDropdown2.onValueChanged = nullptr;
   widgets.spellDropdown3.onValueChanged = nullptr;
+  for (Dropdown& d : widgets.chaosSpellDropdowns) d.onValueChanged = nullptr;
+}
+
+void SpellManager::ShowPower() { ShowPowerLine(widgets.powerText, itemInfo, ApplyEdit()); }
+
+std::function<void(Item&)> SpellManager::ApplyEdit() {
+  const Item* item = itemInfo.GetCurItem();
+  return item != nullptr ? ChosenEdit(*item) : std::function<void(Item&)>();
 }
 
 ScrollFamily SpellManager::Family() const {
@@ -176,6 +186,11 @@ void SpellManager::OnDropdown1Changed(Dropdown& dropdown) {
 }
 
 void SpellManager::OnDropdown2Changed(Dropdown&) {
+  WritePreview();
+  ShowPower();
+}
+
+void SpellManager::WritePreview() {
   ClearTexts();
   const Item* found = itemInfo.GetCurItem();
   if (found == nullptr) return;
@@ -237,6 +252,7 @@ void SpellManager::OnDropdown3Changed(Dropdown&) {
   ClearTexts();
   if (const auto gain = YggdrasilGain(widgets.spellDropdown2.value(), widgets.spellDropdown3.value()))
     WriteLines(GainLines(*gain, LineOrder::StatsFirst));
+  ShowPower();
 }
 
 void SpellManager::UpdateUpgradeCountText() {
@@ -328,7 +344,7 @@ void SpellManager::SpellApply() {
   if (item == nullptr) return;
   const ScrollFamily f = Family();
   const bool yggdrasil = f == ScrollFamily::Yggdrasil && !item->isYggdrasil && !item->isBasicGrowth;
-  const std::function<void(Item&)> edit = ChosenEdit(*item);
+  const std::function<void(Item&)> edit = ApplyEdit();
   if (!edit || !itemInfo.ApplyToCurItem(edit, kSpellAppliedMessage)) return;
   // The scroll is used once per item: the family goes back to none, which clears the panel.
   if (yggdrasil) widgets.spellDropdown1.SetValue(0);

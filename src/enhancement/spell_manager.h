@@ -41,9 +41,15 @@ class SpellManager {
   static void GetSpellBonus(Item& item);
   // The apply button.
   void SpellApply();
+  // The scroll the apply button would use with the choosers as they stand, on the current item; empty when
+  // it would change nothing. The button applies exactly this.
+  std::function<void(Item&)> ApplyEdit();
 
  private:
   ScrollFamily Family() const;
+  // The preview lines of the family and scroll chosen, then the combat-power line.
+  void WritePreview();
+  void ShowPower();
   void ClearTexts();
   void WriteLines(const std::vector<std::string>& lines, std::size_t from = 0);
   void OfferOptions(std::vector<std::string> options, bool shown);

@@ -28,6 +28,8 @@ struct SpellWidgets {
   std::array<Dropdown, kChaosStats> chaosSpellDropdowns;
   std::array<Panel, kChaosStats> chaosSpellDropdownParents;
   Label upgradeCountText;
+  // What applying the scroll chosen would do to the combat power.
+  Label powerText;
 };
 
 }  // namespace temset

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "enhancement/power_line.h"
 #include "model/stat_bound.h"
 #include "rules/star_force_rules.h"
 #include "rules/star_force_stats.h"
@@ -83,9 +84,16 @@ StarForceManager::StarForceManager(ItemInfoBase& _itemInfo, StarForceWidgets& _w
   widgets.dropdown.ClearOptions();
   widgets.dropdown.AddOptions({std::string(kStarForceViewOption), std::string(kAmazingViewOption)});
   widgets.dropdown.onValueChanged = [this](Dropdown& d) { OnDropdownChanged(d); };
+  // The bonus options are chosen in the amazing view only.
+  for (Dropdown& bonus : widgets.amazingDropdowns)
+    bonus.onValueChanged = [this](Dropdown&) { ShowPowerLine(widgets.powerText, itemInfo, AmazingUpEdit()); };
 }
 
-StarForceManager::~StarForceManager() { widgets.dropdown.onValueChanged = nullptr; }
+StarForceManager::~StarForceManager() {
+  widgets.dropdown.onValueChanged = nullptr;
+  for (Dropdown& bonus : widgets.amazingDropdowns) bonus.onValueChanged = nullptr;
+}
+
 
 int StarForceManager::GetMaxStarForce(const Item& item) {
   if (!item.isStarForce) return item.starforce;
@@ -122,6 +130,11 @@ void StarForceManager::AddLine(std::string line) {
 }
 
 void StarForceManager::UIReset() {
+  FillStarView();
+  ShowPowerLine(widgets.powerText, itemInfo, StarForceUpEdit());
+}
+
+void StarForceManager::FillStarView() {
   ClearTexts();
   const Item* found = itemInfo.GetCurItem();
   if (found == nullptr) {
@@ -207,6 +220,11 @@ void StarForceManager::SetMaxHPMP(int _startCount, ItemType _itemType) {
 }
 
 void StarForceManager::UIResetForAmazing() {
+  FillAmazingView();
+  ShowPowerLine(widgets.powerText, itemInfo, AmazingUpEdit());
+}
+
+void StarForceManager::FillAmazingView() {
   ClearTexts();
   for (Dropdown& bonus : widgets.amazingDropdowns) bonus.ClearOptions();
   const Item* found = itemInfo.GetCurItem();
@@ -278,53 +296,72 @@ void StarForceManager::SetStatTextsForAmazing(const Item& item, int value) {
 }
 
 void StarForceManager::ApplyEdit(const std::function<void(Item&)>& edit, bool amazingView) {
-  const auto withStars = [&](Item& item) {
-    edit(item);
-    UpdateStarForceStats(item);
-  };
   // Star steps confirm with the panel itself, not a message.
-  if (!itemInfo.ApplyToCurItem(withStars, {})) return;
+  if (!edit || !itemInfo.ApplyToCurItem(edit, {})) return;
   amazingView ? UIResetForAmazing() : UIReset();
 }
 
-void StarForceManager::StarForceUp() {
-  const Item* item = itemInfo.GetCurItem();
-  if (item == nullptr || !item->isStarForce) return;
-  if (!item->isAmazing && item->starforce >= GetMaxStarForce(*item)) return;
-  ApplyEdit(
-      [](Item& i) {
-        if (i.isAmazing) {
-          // Whatever its amazing count, the item becomes a one-star star-force item.
-          i.starforce = 1;
-          i.isAmazing = false;
-          AmazingStatsReset(i);
-        } else {
-          ++i.starforce;
-        }
-      },
-      false);
+namespace {
+
+// The star-force stats follow the stars, as the detail panel's redraw makes them.
+std::function<void(Item&)> WithStars(std::function<void(Item&)> edit) {
+  return [edit = std::move(edit)](Item& item) {
+    edit(item);
+    UpdateStarForceStats(item);
+  };
 }
 
-void StarForceManager::StarForceDown() {
+}  // namespace
+
+std::function<void(Item&)> StarForceManager::StarForceUpEdit() {
   const Item* item = itemInfo.GetCurItem();
-  if (item == nullptr || !item->isStarForce || item->isAmazing || item->starforce <= 0) return;
-  ApplyEdit([](Item& i) { --i.starforce; }, false);
+  if (item == nullptr || !item->isStarForce) return {};
+  if (!item->isAmazing && item->starforce >= GetMaxStarForce(*item)) return {};
+  return WithStars([](Item& i) {
+    if (i.isAmazing) {
+      // Whatever its amazing count, the item becomes a one-star star-force item.
+      i.starforce = 1;
+      i.isAmazing = false;
+      AmazingStatsReset(i);
+    } else {
+      ++i.starforce;
+    }
+  });
 }
 
-void StarForceManager::AmazingUp() {
+std::function<void(Item&)> StarForceManager::StarForceDownEdit() {
   const Item* item = itemInfo.GetCurItem();
-  if (item == nullptr || !item->isStarForce || !AmazingRefusal(*item).empty()) return;
-  if (item->isAmazing && item->starforce > 14) return;
-  ApplyEdit(
-      [this](Item& i) {
-        if (!i.isAmazing) {
-          i.isAmazing = true;
-          i.starforce = 0;
-        }
-        AmazingUp(i);
-      },
-      true);
+  if (item == nullptr || !item->isStarForce || item->isAmazing || item->starforce <= 0) return {};
+  return WithStars([](Item& i) { --i.starforce; });
 }
+
+std::function<void(Item&)> StarForceManager::AmazingUpEdit() {
+  const Item* item = itemInfo.GetCurItem();
+  if (item == nullptr || !item->isStarForce || !AmazingRefusal(*item).empty()) return {};
+  if (item->isAmazing && item->starforce > 14) return {};
+  return WithStars([this](Item& i) {
+    if (!i.isAmazing) {
+      i.isAmazing = true;
+      i.starforce = 0;
+    }
+    AmazingUp(i);
+  });
+}
+
+std::function<void(Item&)> StarForceManager::AmazingToZeroEdit() {
+  const Item* item = itemInfo.GetCurItem();
+  if (item == nullptr || !item->isStarForce || !AmazingRefusal(*item).empty()) return {};
+  return WithStars([](Item& i) {
+    // The flag stays: a star-force item loses its stars, an amazing item stays amazing at 0.
+    i.starforce = 0;
+    AmazingStatsReset(i);
+  });
+}
+
+void StarForceManager::StarForceUp() { ApplyEdit(StarForceUpEdit(), false); }
+void StarForceManager::StarForceDown() { ApplyEdit(StarForceDownEdit(), false); }
+void StarForceManager::AmazingUp() { ApplyEdit(AmazingUpEdit(), true); }
+void StarForceManager::AmazingToZero() { ApplyEdit(AmazingToZeroEdit(), true); }
 
 void StarForceManager::AmazingUp(Item& curItem) const {
   const int s = curItem.starforce;
@@ -358,16 +395,5 @@ void StarForceManager::AmazingUp(Item& curItem) const {
   AmazingMaxHPUp(curItem, h);
 }
 
-void StarForceManager::AmazingToZero() {
-  const Item* item = itemInfo.GetCurItem();
-  if (item == nullptr || !item->isStarForce || !AmazingRefusal(*item).empty()) return;
-  ApplyEdit(
-      [](Item& i) {
-        // The flag stays: a star-force item loses its stars, an amazing item stays amazing at 0.
-        i.starforce = 0;
-        AmazingStatsReset(i);
-      },
-      true);
-}
 
 }  // namespace temset

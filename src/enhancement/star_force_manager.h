@@ -33,13 +33,23 @@ class StarForceManager {
   void StarForceDown();
   void AmazingUp();
   void AmazingToZero();
+  // Each view ends with what its step up would do to the combat power (widgets.powerText).
   void UIReset();
   void UIResetForAmazing();
 
   // The item's star-force maximum; an item that cannot be star-forced keeps what it has.
   static int GetMaxStarForce(const Item& item);
 
+  // The change each button would apply with the choosers as they stand (star-force stats updated as the apply
+  // path updates them); empty when the button would refuse. The buttons apply exactly these.
+  std::function<void(Item&)> StarForceUpEdit();
+  std::function<void(Item&)> StarForceDownEdit();
+  std::function<void(Item&)> AmazingUpEdit();
+  std::function<void(Item&)> AmazingToZeroEdit();
+
  private:
+  void FillStarView();
+  void FillAmazingView();
   void ClearTexts();
   void AddLine(std::string line);
   void SetStatTexts(const Item& item, int s, int value);
@@ -50,7 +60,7 @@ class StarForceManager {
   void FillBonusDropdowns(const Item& item, int s);
   // One amazing step on `curItem` with the bonus options chosen now.
   void AmazingUp(Item& curItem) const;
-  // Saves the change through the apply path, then fills the view again.
+  // Saves the change through the apply path, then fills the view again; an empty edit does nothing.
   void ApplyEdit(const std::function<void(Item&)>& edit, bool amazingView);
 
   int count = 0;

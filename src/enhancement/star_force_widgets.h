@@ -21,6 +21,8 @@ struct StarForceWidgets {
   std::array<Dropdown, 3> amazingDropdowns;
   // 0 the star-force view, 1 the amazing view.
   Dropdown dropdown;
+  // What the view's step up would do to the combat power.
+  Label powerText;
 };
 
 }  // namespace temset

@@ -63,6 +63,7 @@ std::vector<PanelLine> BonusPanelHost::Lines() const {
     lines.push_back(PanelLine::Of(KindName(i), kinds_[i]));
     lines.push_back(PanelLine::Of(ValueName(i), values_[i]));
   }
+  if (!manager_.powerText.text().empty()) lines.push_back(PanelLine::Of(manager_.powerText));
   return lines;
 }
 

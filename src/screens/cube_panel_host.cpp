@@ -46,6 +46,8 @@ std::vector<PanelLine> CubePanelHost::Lines() const {
   const std::array<Dropdown, 4>& d = DropdownsOf(side);
   for (std::size_t k = 0; k < d.size(); ++k) lines.push_back(PanelLine::Of(std::string(kDropdownNames[k]), d[k]));
   if (!NoticeOf(side).text().empty()) lines.push_back(PanelLine::Of(NoticeOf(side)));
+  // What the screen's button (both potentials) would do; the other potential's choosers hold the item's lines.
+  if (!widgets_.powerText.text().empty()) lines.push_back(PanelLine::Of(widgets_.powerText));
   return lines;
 }
 

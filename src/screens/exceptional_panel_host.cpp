@@ -36,6 +36,7 @@ std::vector<PanelLine> ExceptionalPanelHost::Lines() const {
     lines.push_back(PanelLine::Text(text.substr(start, end - start)));
     start = end + 1;
   }
+  if (!widgets_.powerText.text().empty()) lines.push_back(PanelLine::Of(widgets_.powerText));
   return lines;
 }
 

@@ -31,6 +31,7 @@ std::vector<PanelLine> GrowthPanelHost::Lines() const {
   for (std::size_t k = 0; k < widgets_.option_Dropdowns.size(); ++k)
     if (!widgets_.option_Dropdowns[k].options().empty())
       lines.push_back(PanelLine::Of(std::string(kStatNames[k]), widgets_.option_Dropdowns[k]));
+  if (!widgets_.powerText.text().empty()) lines.push_back(PanelLine::Of(widgets_.powerText));
   return lines;
 }
 

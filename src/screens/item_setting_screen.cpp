@@ -264,6 +264,7 @@ void ItemSettingScreen::RegisterItemInfo() {
   registry.Add("additional/possible", additionalExplanations[0]);
   AddCaption("additional/possible", std::string(explanations[0]));
   registry.Add("additional/impossible", additionalExplanations[1]);
+  registry.Add("additional/power", additionalManager.powerText);
   AddCaption("additional/impossible", std::string(explanations[1]));
   AddCaption("itemInfoTitle", "아이템 정보");
   AddCaption("growthMark", "성장 아이템");
@@ -295,6 +296,7 @@ void ItemSettingScreen::RegisterStarForce() {
   registry.Add("star/view", w.dropdown);
   registry.Add("star/starText", w.starText);
   registry.Add("star/amazingText", w.amazingText);
+  registry.Add("star/power", w.powerText);
 
   AddLineTable(registry, "star/lines", w.texts);
 

@@ -25,6 +25,7 @@ void ItemSettingScreen::RegisterCube() {
     row.models.emplace_back("noteLabel", registry.Add(base + "/note", side.notice));
   }
   registry.AddTable("cube/sides", std::move(rows));
+  registry.Add("cube/power", w.powerText);
   AddCaption("cubeApply", "큐브 옵션 적용");
   registry.AddAction("CubePotentialApply", [this](int) { cubeManager.CubePotentialApply(); });
 }

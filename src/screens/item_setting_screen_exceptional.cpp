@@ -11,6 +11,7 @@ void ItemSettingScreen::RegisterExceptional() {
   registry.Add("exceptional/lines", w.explanation2);
   registry.Add("exceptional/partImage", w.exceptionalPartsImage);
   registry.Add("exceptional/partName", w.exceptionalPartsText);
+  registry.Add("exceptional/power", w.powerText);
   AddCaption("exceptional/impossible", ExceptionalImpossibleText());
   AddCaption("exceptionalPart", "필요한 재료");
   AddCaption("exceptionalLines", "부여되는 옵션");

@@ -14,6 +14,7 @@ void ItemSettingScreen::RegisterGrowth() {
   registry.Add("growth/controls", w.growthPanel);
   registry.Add("growth/notGrowing", w.explanation1);
   registry.Add("growth/notHere", w.explanation2);
+  registry.Add("growth/power", w.powerText);
   std::vector<TableRow> rows;
   for (std::size_t k = 0; k < w.option_Dropdowns.size(); ++k) {
     TableRow& row = rows.emplace_back(TableRow{std::to_string(k), "stat", std::string(kGrowthCaptions[k]), 0, {}});

@@ -11,6 +11,7 @@ void ItemSettingScreen::RegisterSoul() {
   registry.Add("soul/soul", w.soulDropdown);
   registry.Add("soul/option", w.soulOptionDropdown);
   registry.Add("soul/notice", w.notice);
+  registry.Add("soul/power", w.powerText);
   AddCaption("soul/impossible", std::string(kSoulImpossibleText));
   AddCaption("soulName", "소울");
   AddCaption("soulOption", "소울 옵션");

@@ -14,6 +14,7 @@ void ItemSettingScreen::RegisterSpell() {
   registry.Add("spell/amountShown", w.spellDropdown3Parent);
   registry.Add("spell/chaosPanel", w.chaosSpellPanel);
   registry.Add("spell/upgradeCountText", w.upgradeCountText);
+  registry.Add("spell/power", w.powerText);
 
   AddLineTable(registry, "spell/lines", w.spellInfoTexts);
 

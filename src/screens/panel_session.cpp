@@ -1,5 +1,6 @@
 #include "screens/panel_session.h"
 
+#include "enhancement/power_line.h"
 #include "platform/files.h"
 #include "rules/star_force_stats.h"
 #include "screens/bonus_panel_host.h"
@@ -63,6 +64,15 @@ bool SessionItemInfo::ApplyToCurItem(const std::function<void(Item&)>& edit, std
   RedrawSameItem();
   if (!confirmation.empty()) popUps_.GeneratePopUp(confirmation);
   return true;
+}
+
+std::optional<PowerWhatIf> SessionItemInfo::WhatIfCurItem(const std::function<void(Item&)>& edit) {
+  return WhatIfOnSetting(logic_, [&](ItemSettingData& data) {
+    Item* item = ItemAt(data, place_);
+    if (item == nullptr) return false;
+    edit(*item);
+    return true;
+  });
 }
 
 Outcome PanelContext::Press(const std::function<void()>& button,

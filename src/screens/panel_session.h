@@ -65,6 +65,7 @@ class SessionItemInfo : public ItemInfoBase {
   // The detail panel's redraw refreshes the star-force stats of the item it shows.
   void RedrawSameItem() override;
   bool ApplyToCurItem(const std::function<void(Item&)>& edit, std::string_view confirmation) override;
+  std::optional<PowerWhatIf> WhatIfCurItem(const std::function<void(Item&)>& edit) override;
 
   // Changes made through ApplyToCurItem so far.
   int applied() const { return applied_; }

@@ -28,6 +28,7 @@ std::vector<PanelLine> SoulPanelHost::Lines() const {
   lines.push_back(PanelLine::Of(std::string(kSoulName), widgets_.soulDropdown));
   lines.push_back(PanelLine::Of(std::string(kOptionName), widgets_.soulOptionDropdown));
   if (!widgets_.notice.text().empty()) lines.push_back(PanelLine::Of(widgets_.notice));
+  if (!widgets_.powerText.text().empty()) lines.push_back(PanelLine::Of(widgets_.powerText));
   return lines;
 }
 

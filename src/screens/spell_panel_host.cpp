@@ -53,6 +53,7 @@ std::vector<PanelLine> SpellPanelHost::Lines() const {
   for (const Label& text : widgets_.spellInfoTexts)
     if (!text.text().empty()) lines.push_back(PanelLine::Of(text));
   lines.push_back(PanelLine::Of(widgets_.upgradeCountText));
+  if (!widgets_.powerText.text().empty()) lines.push_back(PanelLine::Of(widgets_.powerText));
   for (const std::string& popUp : refusal_) lines.push_back(PanelLine::Text(popUp));
   return lines;
 }

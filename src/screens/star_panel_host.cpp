@@ -10,6 +10,7 @@ struct LoneItemInfo : ItemInfoBase {
   Item* GetCurItem() override { return &item; }
   void RedrawSameItem() override {}
   bool ApplyToCurItem(const std::function<void(Item&)>&, std::string_view) override { return false; }
+  std::optional<PowerWhatIf> WhatIfCurItem(const std::function<void(Item&)>&) override { return std::nullopt; }
 };
 
 }  // namespace
@@ -62,6 +63,7 @@ std::vector<PanelLine> StarPanelHost::Lines() const {
                                PanelLine::Of(amazing ? widgets_.amazingText : widgets_.starText)};
   for (const Label& text : widgets_.texts)
     if (!text.text().empty()) lines.push_back(PanelLine::Of(text));
+  if (!widgets_.powerText.text().empty()) lines.push_back(PanelLine::Of(widgets_.powerText));
   if (amazing)
     for (std::size_t k = 0; k < widgets_.amazingDropdowns.size(); ++k)
       if (!widgets_.amazingDropdowns[k].options().empty())

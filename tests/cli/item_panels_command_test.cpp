@@ -209,7 +209,9 @@ TEST(ItemPanelShows, PrintThePanelsAsTheAppDrawsThem) {
       "위대한 블러디퀸의 소울 | 위대한 벨룸의 소울 | 위대한 스우의 소울 | 위대한 데미안의 소울 | "
       "위대한 가디언 엔젤 슬라임의 소울 | 위대한 루시드의 소울 | 위대한 윌의 소울 | 위대한 더스크의 소울 | "
       "위대한 진 힐라의 소울 | *반 레온의 소울 | 자쿰의 소울\n"
-      "dropdown option: *STR : +7 | DEX : +7 | INT : +7 | LUK : +7 | ALL : +5 | HP : +300 | MP : +300\n");
+      "dropdown option: *STR : +7 | DEX : +7 | INT : +7 | LUK : +7 | ALL : +5 | HP : +300 | MP : +300\n"
+      // STR 1080: S = (4320 + 59) / 100 = 43.79; trunc(1.35 x 43.79 x 108) = trunc(6384.58) = 6384.
+      "label: 전투력 +41 (6343 -> 6384)\n");
 
   o = RunCli("show", file, "slot 8 soul 0");
   EXPECT_EQ(o.status, 1);
@@ -219,16 +221,19 @@ TEST(ItemPanelShows, PrintThePanelsAsTheAppDrawsThem) {
   EXPECT_EQ(o.status, 0) << o.err;
   EXPECT_EQ(o.out,
             "label: 악몽의 조각\nlabel: STR : +20\nlabel: DEX : +20\nlabel: INT : +20\nlabel: LUK : +20\n"
-            "label: 공격력 : +15\nlabel: 마력 : +15\nlabel: 최대 HP : +1000\nlabel: 최대 MP : +1000\n");
+            "label: 공격력 : +15\nlabel: 마력 : +15\nlabel: 최대 HP : +1000\nlabel: 최대 MP : +1000\n"
+            // STR 1093, DEX 79, A 123: S = (4372 + 79) / 100 = 44.51; trunc(1.35 x 44.51 x 123) = trunc(7390.89).
+            "label: 전투력 +1047 (6343 -> 7390)\n");
   o = RunCli("show", file, "slot 7 exceptional");
   EXPECT_EQ(o.out, "label: " + ExceptionalImpossibleText() + "\n");
 
   o = RunCli("show", file, "slot 5 growth");
   EXPECT_EQ(o.status, 0) << o.err;
+  // The choosers stand at the pendant's own growth, and an inventory item counts for nothing: no change.
   EXPECT_EQ(o.out, "dropdown STR: " + Steps(20) + "\ndropdown DEX: " + Steps(20) + "\ndropdown INT: " + Steps(20) +
-                       "\ndropdown LUK: " + Steps(20) + "\n");
+                       "\ndropdown LUK: " + Steps(20) + "\nlabel: 전투력 0 (6343 -> 6343)\n");
   o = RunCli("show", file, "inventory 1 growth");
-  EXPECT_EQ(o.out, "dropdown INT: " + Steps(5) + "\ndropdown LUK: " + Steps(5) + "\n");
+  EXPECT_EQ(o.out, "dropdown INT: " + Steps(5) + "\ndropdown LUK: " + Steps(5) + "\nlabel: 전투력 0 (6343 -> 6343)\n");
   o = RunCli("show", file, "inventory 0 growth");
   EXPECT_EQ(o.out, "label: " + std::string(kGrowthNotHereText) + "\n");
   o = RunCli("show", file, "slot 7 growth");

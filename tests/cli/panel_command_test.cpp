@@ -208,12 +208,13 @@ TEST(ShowCommand, PrintsThePanelAsTheAppDrawsIt) {
   EXPECT_EQ(o.status, 0) << o.err;
   EXPECT_EQ(o.out, "dropdown view: *" + views +
                        "\nlabel: 0성 -> 1성\nlabel: 공격력 +3\nlabel: STR +2\nlabel: DEX +2\nlabel: 최대 HP + 5\n"
-                       "label: 최대 MP + 5\n");
+                       "label: 최대 MP + 5\nlabel: 전투력 +179 (5502 -> 5681)\n");  // the star up of kEdits
 
   o = RunCli(Command("show", file, "slot 7 amazing atk"));
   EXPECT_EQ(o.status, 0) << o.err;
   EXPECT_EQ(o.out, "dropdown view: " + std::string(kStarForceViewOption) + " | *" + std::string(kAmazingViewOption) +
                        "\nlabel: 0성 -> 1성\nlabel: 공격력 +3\nlabel: (보너스 능력치 미포함)\n"
+                       "label: 전투력 +220 (5502 -> 5722)\n"  // the amazing step with +1 of kEdits
                        "dropdown atk: 공/마 보너스 | *+1\n");
 
   // A refused item shows why; an option it does not offer is refused, the panel is still printed.

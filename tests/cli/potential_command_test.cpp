@@ -24,12 +24,16 @@ TEST(PotentialCommand, ShowListsTheGradesAndTheThreeLineListsOfTheGrade) {
   const Output o = RunCli("show", file, "slot 7 potential upper 4");
   ASSERT_EQ(o.status, 0) << o.err;
   std::istringstream lines(o.out);
-  std::string grade, line1, line2, line3, more;
+  std::string grade, line1, line2, line3, power, more;
   std::getline(lines, grade);
   std::getline(lines, line1);
   std::getline(lines, line2);
   std::getline(lines, line3);
+  std::getline(lines, power);
   EXPECT_FALSE(std::getline(lines, more)) << more;
+  // Each line at its first option, STR +12 %: STR trunc(1018 x 136 / 100) = 1384, S = (4 x 1384 + 4) / 100 = 55.40;
+  // trunc(1.35 x 55.40 x 100) = 7479.
+  EXPECT_EQ(power, "label: 전투력 +1977 (5502 -> 7479)");
   EXPECT_EQ(grade, "dropdown grade: 잠재옵션 없음 | 레어 | 에픽 | 유니크 | *레전더리");
   EXPECT_EQ(line1.rfind("dropdown line1: *STR : +12% | DEX : +12% | INT : +12% | LUK : +12% | 최대 HP : +12%", 0), 0u)
       << line1;
@@ -42,7 +46,7 @@ TEST(PotentialCommand, ShowListsTheGradesAndTheThreeLineListsOfTheGrade) {
   EXPECT_EQ(none.status, 0) << none.err;
   EXPECT_EQ(none.out,
             "dropdown grade: *잠재옵션 없음 | 레어 | 에픽 | 유니크 | 레전더리\ndropdown line1:\ndropdown line2:\n"
-            "dropdown line3:\n");
+            "dropdown line3:\nlabel: 전투력 0 (5502 -> 5502)\n");
 }
 
 // From 5502 (see SaveDaggerHero: STR 1018, DEX 4, attack 100 counted as it is, damage 100 %).

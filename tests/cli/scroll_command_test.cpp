@@ -37,7 +37,8 @@ TEST_F(ScrollCli, ShowPrintsTheChoosersThePreviewAndTheSlots) {
                        "dropdown scroll: *힘 | 민첩 | 운 | 체력 | 지력 | 올스탯\n"
                        "label: STR +10\n"
                        "label: 최대 HP +170\n"
-                       "label: 남은 업그레이드 가능 횟수 : 11\n");
+                       "label: 남은 업그레이드 가능 횟수 : 11\n"
+                       "label: 전투력 0 (5502 -> 5502)\n");  // an inventory item counts for nothing
 
   const Output chaos = RunCli("show", path, "inventory 0 scroll 5");
   EXPECT_EQ(chaos.status, 0) << chaos.err;

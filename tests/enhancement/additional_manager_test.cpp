@@ -32,6 +32,7 @@ struct FakeItemInfo : ItemInfoBase {
     };
     return changes->Apply(change, [this] { RedrawSameItem(); }, confirmation);
   }
+  std::optional<PowerWhatIf> WhatIfCurItem(const std::function<void(Item&)>&) override { return std::nullopt; }
 };
 
 constexpr std::size_t kWeaponSlot = 3;

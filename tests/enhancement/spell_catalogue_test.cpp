@@ -23,6 +23,8 @@ struct MemoryItemInfo : ItemInfoBase {
     ++applied;
     return true;
   }
+  // Outside any setting there is no figure to weigh.
+  std::optional<PowerWhatIf> WhatIfCurItem(const std::function<void(Item&)>&) override { return std::nullopt; }
 };
 
 TEST(ScrollCatalogue, EveryItemTakesAScrollInEachOfItsSlotsAndNoMore) {

@@ -300,11 +300,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {"the bonus-stat panel has 4 lines"}}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
+// The combat-power line stands as "전투력 …" where only its place is checked: its figures are worked out in
+// tests/enhancement/power_line_test.cpp and the CLI's tests.
 std::vector<std::string> Printed(const std::vector<PanelLine>& lines) {
   std::vector<std::string> out;
   for (const PanelLine& l : lines) {
     if (l.kind == PanelLine::Kind::Label) {
-      out.push_back(l.text);
+      out.push_back(l.text.rfind("전투력 +", 0) == 0 ? "전투력 …" : l.text);
       continue;
     }
     std::string d = l.name + ":";
@@ -323,20 +325,22 @@ TEST_F(SessionTest, DrawsThePanelsInScreenOrder) {
   // Level 150, 0 -> 1 star: growth 100 / 50 + 1 = 3 attack; SF150S gives 2 to a warrior's STR and DEX; the
   // first step of SFHPMPBonus is 5 for a weapon's HP and MP.
   EXPECT_EQ(Printed(dagger->star().Lines()), (Lines{"view: *" + starView + " " + amazingView, "0성 -> 1성", "공격력 +3",
-                                                    "STR +2", "DEX +2", "최대 HP + 5", "최대 MP + 5"}));
+                                                    "STR +2", "DEX +2", "최대 HP + 5", "최대 MP + 5", "전투력 …"}));
   ASSERT_FALSE(dagger->star().ShowAmazing({true, {}, false}).refused);
   // The amazing growth is the same 3; the dagger has no stats of its own, so only its attack line.
   EXPECT_EQ(Printed(dagger->star().Lines()), (Lines{"view: " + starView + " *" + amazingView, "0성 -> 1성", "공격력 +3",
-                                                    "(보너스 능력치 미포함)", "atk: 공/마 보너스 *+1"}));
+                                                    "(보너스 능력치 미포함)", "전투력 …", "atk: 공/마 보너스 *+1"}));
 
   auto ring = Open(Slot(kRing145));
   ASSERT_TRUE(ring);
   ASSERT_FALSE(ring->star().ShowAmazing({false, 2, false}).refused);
   // AZ145S step 1 is 18 for the STR and DEX the ring has; a ring takes no attack bonus, so no attack box.
   EXPECT_EQ(Printed(ring->star().Lines()), (Lines{"view: " + starView + " *" + amazingView, "0성 -> 1성", "STR +18",
-                                                  "DEX +18", "(보너스 능력치 미포함)", "stat: 스텟 보너스 +1 *+2"}));
+                                                  "DEX +18", "(보너스 능력치 미포함)", "전투력 …",
+                                                  "stat: 스텟 보너스 +1 *+2"}));
   ASSERT_FALSE(ring->bonus().Show({}).refused);
   const Lines bonus = Printed(ring->bonus().Lines());
+  // The ring takes no bonus stats: the button would change nothing, so there is no combat-power line.
   ASSERT_EQ(bonus.size(), 1 + 2 * BonusPanelHost::kLines);
   EXPECT_EQ(bonus[0], "이 아이템에는 추가 옵션을 부여할 수 없습니다.");
   EXPECT_EQ(bonus[1].rfind("kind0: *없음 STR", 0), 0u);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "enhancement/item_info_base.h"
+#include "enhancement/power_line.h"
 #include "evaluation/setting_changes.h"
 
 namespace temset::testing {
@@ -32,6 +33,13 @@ struct SlotItemInfo : ItemInfoBase {
       return true;
     };
     return changes.Apply(change, [this] { RedrawSameItem(); }, confirmation);
+  }
+  std::optional<PowerWhatIf> WhatIfCurItem(const std::function<void(Item&)>& edit) override {
+    if (GetCurItem() == nullptr) return std::nullopt;
+    return WhatIfOnSetting(logic, [&](ItemSettingData& data) {
+      edit(data.items[slot]);
+      return true;
+    });
   }
 };
 
