@@ -48,6 +48,44 @@ Item {
             }
         }
 
+        // The filter, once there are more than a few settings, and the order.
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.pad
+            Layout.rightMargin: Theme.pad
+            Layout.topMargin: 10
+            id: listTools
+            spacing: 8
+            readonly property QtObject recent: App.toggle("settingOrderRecent")
+            Field {
+                objectName: "settingFilter"
+                fieldName: "settingFilterField"
+                visible: App.panel("settingFilterPanel").shown
+                placeholderText: App.caption("filterPlaceholder")
+                Layout.fillWidth: true
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 8
+                AppButton {
+                    objectName: "orderByName"
+                    text: App.caption("orderByName")
+                    primary: !listTools.recent.isOn
+                    implicitHeight: 38
+                    Layout.fillWidth: true
+                    onClicked: listTools.recent.set(false)
+                }
+                AppButton {
+                    objectName: "orderRecent"
+                    text: App.caption("orderRecent")
+                    primary: listTools.recent.isOn
+                    implicitHeight: 38
+                    Layout.fillWidth: true
+                    onClicked: listTools.recent.set(true)
+                }
+            }
+        }
+
         ListView {
             id: settings
             objectName: "settingList"
@@ -60,46 +98,87 @@ Item {
             model: App.list("settingList")
             // A thousand settings scroll on the same few delegates.
             reuseItems: true
+            // A setting just made or renamed is marked (its colour comes with the entry) and brought into view.
             delegate: Rectangle {
                 required property int index
                 required property string text0
                 required property string text1
+                required property var texts
+                required property color imageColor0
+                readonly property bool marked: imageColor0.a > 0
+                readonly property string power: texts.length > 2 ? texts[2] : ""
                 objectName: "settingEntry" + index
                 width: settings.width - 2 * Theme.pad
                 x: Theme.pad
                 height: 72
                 radius: Theme.radius
                 color: tap.pressed ? Theme.surfaceRaised : Theme.surface
-                border.color: Theme.line
-                ColumnLayout {
+                border.color: marked ? imageColor0 : Theme.line
+                border.width: marked ? 3 : 1
+                MouseArea {
+                    id: tap
+                    anchors.fill: parent
+                    onClicked: settings.model.click(index)
+                    onPressAndHold: App.invoke("settingList/manage", index)
+                }
+                RowLayout {
                     anchors.fill: parent
                     anchors.leftMargin: Theme.pad
-                    anchors.rightMargin: Theme.pad
-                    spacing: 5
-                    Item { Layout.fillHeight: true }
-                    Text {
-                        text: text0
-                        color: Theme.text
-                        font.pixelSize: 18
-                        font.bold: true
-                        elide: Text.ElideRight
+                    anchors.rightMargin: 10
+                    spacing: 8
+                    ColumnLayout {
                         Layout.fillWidth: true
+                        spacing: 5
+                        Text {
+                            text: text0
+                            color: Theme.text
+                            font.pixelSize: 18
+                            font.bold: true
+                            elide: Text.ElideRight
+                            Layout.fillWidth: true
+                        }
+                        RowLayout {
+                            Layout.fillWidth: true
+                            spacing: 10
+                            Text {
+                                text: text1
+                                color: Theme.accent
+                                font.pixelSize: Theme.fontSmall + 1
+                            }
+                            Text {
+                                objectName: "settingPower" + index
+                                text: power
+                                color: Theme.text
+                                font.pixelSize: Theme.fontSmall + 1
+                                elide: Text.ElideRight
+                                Layout.fillWidth: true
+                            }
+                        }
                     }
-                    Text {
-                        text: text1
-                        color: Theme.accent
-                        font.pixelSize: Theme.fontSmall + 1
-                        Layout.fillWidth: true
+                    AppButton {
+                        objectName: "manageButton" + index
+                        text: App.caption("manage")
+                        handler: "settingList/manage"
+                        argument: index
+                        implicitHeight: 40
+                        Layout.preferredWidth: 64
                     }
-                    Item { Layout.fillHeight: true }
                 }
-                MouseArea { id: tap; anchors.fill: parent; onClicked: settings.model.click(index) }
+            }
+
+            Connections {
+                target: App.label("settingListFocus")
+                function onChanged() {
+                    const row = parseInt(target.text)
+                    if (!isNaN(row)) settings.positionViewAtIndex(row, ListView.Contain)
+                }
             }
 
             Text {
+                objectName: "emptyListText"
                 anchors.centerIn: parent
                 visible: settings.count === 0
-                text: App.caption("emptyList")
+                text: App.field("settingFilterField").text !== "" ? App.caption("noMatch") : App.caption("emptyList")
                 color: Theme.textDim
                 font.pixelSize: Theme.fontBody
                 horizontalAlignment: Text.AlignHCenter
@@ -136,6 +215,7 @@ Item {
             fieldName: "settingNameField"
             placeholderText: App.caption("namePlaceholder")
             Layout.fillWidth: true
+            onAccepted: App.invoke("CreateNewItemSetting")
         }
         RowLayout {
             Layout.fillWidth: true
@@ -170,6 +250,46 @@ Item {
         tableName: "setting/menu"
         chooseHandler: "setting/menu/choose"
         closeHandler: "setting/menu/close"
+    }
+    // A listed setting's own menu, and the name form of a rename or a duplicate (from it or the open setting).
+    MenuCard {
+        objectName: "entryMenuPanel"
+        panelName: "settingList/entryMenuPanel"
+        tableName: "settingList/entryMenu"
+        chooseHandler: "settingList/entryMenu/choose"
+        closeHandler: "settingList/entryMenu/close"
+        title: App.label("settingList/chosenName").text
+    }
+    ModalCard {
+        id: nameForm
+        objectName: "settingNameCanvas"
+        panelName: "settingNameCanvas"
+        title: App.label("settingNameForm/title").text
+        onVisibleChanged: if (visible) newName.forceActiveFocus()
+        Text {
+            text: App.label("settingNameForm/about").text
+            color: Theme.textDim
+            font.pixelSize: Theme.fontBody
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+        }
+        Field {
+            id: newName
+            objectName: "newNameField"
+            fieldName: "settingNameForm/field"
+            placeholderText: App.caption("namePlaceholder")
+            Layout.fillWidth: true
+            onAccepted: App.invoke("SubmitSettingName")
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 10
+            AppButton { text: App.caption("cancel"); handler: "CancelSettingName"; Layout.fillWidth: true }
+            AppButton {
+                objectName: "confirmNameButton"
+                text: App.caption("confirm"); handler: "SubmitSettingName"; primary: true; Layout.fillWidth: true
+            }
+        }
     }
     BackupPanels {}
     ComparePanel {}

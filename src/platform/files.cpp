@@ -201,6 +201,46 @@ bool ReadWholeInto(const std::string& path, std::size_t maxBytes, std::string& c
   return true;
 }
 
+namespace {
+
+// rename(2) that fails with EEXIST instead of replacing. A file system without the flag (EINVAL) gets the
+// check and the plain rename: the folder is the app's own, where nothing else makes files meanwhile.
+int RenameNoReplace(const char* from, const char* to) {
+  if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return -1;
+  struct stat st {};
+  if (::lstat(to, &st) == 0) {
+    errno = EEXIST;
+    return -1;
+  }
+  if (errno != ENOENT) return -1;
+  return ::rename(from, to);
+}
+
+}  // namespace
+
+NoReplace MoveNoReplace(const std::string& from, const std::string& to) {
+  if (RenameNoReplace(from.c_str(), to.c_str()) != 0) return errno == EEXIST ? NoReplace::Exists : NoReplace::Failed;
+  SyncFolder(FolderOf(to));
+  return NoReplace::Done;
+}
+
+NoReplace WriteAtomicallyNew(const std::string& path, std::string_view content) {
+  const std::string folder = FolderOf(path);
+  std::string temporary;
+  const int fd = CreateTemporary(folder, temporary);
+  if (fd < 0) return NoReplace::Failed;
+  const bool written = WriteAll(fd, content) && ::fsync(fd) == 0;
+  const bool closed = ::close(fd) == 0;
+  if (!written || !closed || RenameNoReplace(temporary.c_str(), path.c_str()) != 0) {
+    const NoReplace result = written && closed && errno == EEXIST ? NoReplace::Exists : NoReplace::Failed;
+    ::unlink(temporary.c_str());
+    return result;
+  }
+  SyncFolder(folder);
+  return NoReplace::Done;
+}
+
 bool IsTemporaryName(std::string_view fileName) {
   // What older versions used for every save.
   if (fileName == ".save.tmp") return true;

@@ -46,6 +46,13 @@ bool ReadWholeInto(const std::string& path, std::size_t maxBytes, std::string& c
 // "." + kTemporaryStem + 12 random letters + kTemporarySuffix, so saves may run at the same time, in
 // one process or several; the name is short and fixed in length, so any target name fits beside it.
 bool WriteAtomically(const std::string& path, std::string_view content);
+// What a move or a write that must never replace a file did.
+enum class NoReplace { Done, Exists, Failed };
+// Moves the file to `to` (in the same folder) in one step, unless something is there already, which is
+// then left as it is: at every moment the file is under exactly one of its two names.
+NoReplace MoveNoReplace(const std::string& from, const std::string& to);
+// As WriteAtomically, but a file already at the path is never replaced (Exists, nothing written).
+NoReplace WriteAtomicallyNew(const std::string& path, std::string_view content);
 inline constexpr std::string_view kTemporaryStem = "save-";
 inline constexpr std::string_view kTemporarySuffix = ".tmp";
 // Exactly the name a save gives its temporary (this version's pattern, or the one fixed name of older

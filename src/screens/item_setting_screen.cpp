@@ -46,6 +46,7 @@ ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PanelStack& panelStack, P
       growthManager(itemInfo, growthWidgets),
       listMenu("list/menu", panelStack),
       settingMenu("setting/menu", panelStack),
+      listActions(panelStack, popUps, fileManager, itemSettingLogic, ui, widgets.itemSettingCanvas),
       backupUI(panelStack, popUps, fileManager, backupWidgets, UserHomeFolder()),
       settingComparePanel(panelStack, popUps, settingList, itemSettingLogic, compareWidgets) {
   itemInfo.additionalManager = &additionalManager;
@@ -158,6 +159,7 @@ ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PanelStack& panelStack, P
   RegisterGrowth();
   RegisterCompare();
   RegisterBackup();
+  RegisterSettingList();
   listMenu.Register(registry);
   settingMenu.Register(registry);
   fileManager.LoadItemSettingsFromFile();

@@ -274,7 +274,11 @@ void ItemSettingUI::CreateNewItemSetting() {
   }
   ItemSettingData data(name, static_cast<CharacterClassGroup>(group),
                        static_cast<CharacterClass>(group * 1000 + classOption));
-  if (fileManager.CreateISToJson(std::move(data))) TurnOffCreateWindow();
+  if (!fileManager.CreateISToJson(std::move(data))) return;
+  // The next setting starts from an empty form.
+  w_.settingNameField.SetText("");
+  w_.classGroupDropdown.SetValue(0);
+  TurnOffCreateWindow();
 }
 
 }  // namespace temset

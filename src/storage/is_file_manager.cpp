@@ -1,5 +1,6 @@
 #include "storage/is_file_manager.h"
 
+#include <cstdint>
 #include <memory>
 
 #include "model/my_extension.h"
@@ -27,6 +28,7 @@ constexpr std::string_view kSaveFailedMessage = "템셋팅을 저장하지 못�
 constexpr std::string_view kOpenFailedMessage = "템셋팅 파일을 읽을 수 없습니다.";
 constexpr std::string_view kDeleteFailedMessage = "템셋팅을 삭제하지 못했습니다.";
 constexpr std::string_view kFolderUnreadableMessage = "템셋팅 폴더를 읽을 수 없습니다.";
+constexpr std::string_view kRenameFailedMessage = "템셋팅 이름을 바꾸지 못했습니다.";
 constexpr std::string_view kSettingSuffix = ".json";
 
 std::string UnreadableMessage(std::size_t count) {
@@ -56,6 +58,10 @@ std::string ValidText(std::string_view bytes) {
   return text;
 }
 
+std::int64_t ChangedAt(const std::optional<files::Stamp>& stamp) {
+  return stamp ? stamp->modifiedSeconds * 1'000'000'000 + stamp->modifiedNanoseconds : 0;
+}
+
 }  // namespace
 
 std::string ISFileManager::SettingNameOf(std::string_view path) {
@@ -65,7 +71,7 @@ std::string ISFileManager::SettingNameOf(std::string_view path) {
 }
 
 ISFileManager::ISFileManager(std::string dataFolder, Container& contentTr, PopUpSink& popUps)
-    : folder_(std::move(dataFolder)), contentTr(contentTr), popUps_(popUps) {}
+    : folder_(std::move(dataFolder)), contentTr(contentTr), popUps_(popUps), list_(contentTr, *this) {}
 
 std::string_view ISFileManager::CheckSettingName(std::string_view name) {
   if (name.empty()) return kEnterNameMessage;
@@ -81,18 +87,16 @@ std::string_view ISFileManager::CheckSettingName(std::string_view name) {
   return {};
 }
 
-void ISFileManager::AddEntry(const std::string& path, const std::string& settingName, CharacterClass charaacterClass) {
-  Entry& entry = contentTr.Instantiate(settingButtonPrefab);
-  auto object = std::make_unique<ItemSettingObject>(entry, *this);
-  ItemSettingObject& ref = *object;
-  entry.behaviour = std::move(object);
-  entry.onClick = [&ref] { ref.ShowItemSetting(); };
-  ref.SetItemSettingData(path, settingName, charaacterClass);
-  settingMap[path] = &entry;
+void ISFileManager::Relist(const std::string& path, const ItemSettingData& data) {
+  list_.Put({path, SettingNameOf(path), data.charaacterClass, figureOf ? figureOf(data) : std::string(),
+             ChangedAt(files::StampOf(path))});
+  list_.Redraw();
 }
 
 std::vector<std::string> ISFileManager::LoadItemSettingsFromFile() {
   std::vector<std::string> paths;
+  list_.Clear();
+  list_.Redraw();
   const auto listed = files::EnsureFolder(folder_) ? files::ListFolder(folder_) : std::nullopt;
   if (!listed) {
     log::Error("템셋팅 폴더를 읽을 수 없습니다: " + folder_);
@@ -101,7 +105,8 @@ std::vector<std::string> ISFileManager::LoadItemSettingsFromFile() {
   }
   // Files left alone since the last listing keep their verdicts unread; every other file is read whole.
   const std::string indexPath = ListingIndex::PathFor(folder_);
-  const ListingIndex known = ListingIndex::Load(indexPath);
+  const std::string figures = figureOf ? "power " + figureKind : std::string();
+  const ListingIndex known = ListingIndex::Load(indexPath, figures);
   ListingIndex seen;
   const auto now = clock();
   std::size_t unreadable = 0;
@@ -128,8 +133,9 @@ std::vector<std::string> ISFileManager::LoadItemSettingsFromFile() {
       judged = false;
     } else {
       SettingReadResult read = ReadSettingJson(text);
-      verdict = read.data ? ListingVerdict{true, read.data->charaacterClass, {}}
-                          : ListingVerdict{false, CharacterClass::NULL_, std::move(read.error)};
+      verdict = read.data ? ListingVerdict{true, read.data->charaacterClass, {},
+                                           figureOf ? figureOf(*read.data) : std::string()}
+                          : ListingVerdict{false, CharacterClass::NULL_, std::move(read.error), {}};
     }
     if (stamp && judged) seen.Put(fileName, *stamp, verdict, now);
     if (!verdict.readable) {
@@ -139,20 +145,57 @@ std::vector<std::string> ISFileManager::LoadItemSettingsFromFile() {
     }
     // The file's name is the setting's: a copy, a rename or another system's spelling of the name
     // lists under the name the user sees in the folder (and takes it when opened).
-    AddEntry(path, SettingNameOf(path), verdict.cls);
+    list_.Put({path, SettingNameOf(path), verdict.cls, std::move(verdict.power), ChangedAt(stamp)});
   }
+  list_.Redraw();
   if (unreadable > 0) popUps_.GeneratePopUp(UnreadableMessage(unreadable));
   // Only news is written; a folder where the index cannot be written lists as well, reading every file.
-  if (!(seen == known) && !seen.Save(indexPath)) log::Debug("템셋팅 목록 색인을 쓸 수 없습니다: " + indexPath);
+  if (!(seen == known) && !seen.Save(indexPath, figures)) log::Debug("템셋팅 목록 색인을 쓸 수 없습니다: " + indexPath);
   return paths;
 }
 
 bool ISFileManager::Write(ItemSettingData& data, const std::string& path) {
   CompleteForSave(data);
-  if (files::WriteAtomically(path, WriteSettingJson(data))) return true;
+  if (files::WriteAtomically(path, WriteSettingJson(data))) {
+    if (list_.Find(path) != nullptr) Relist(path, data);
+    return true;
+  }
   log::Error("템셋팅 파일을 쓸 수 없습니다: " + path);
   popUps_.GeneratePopUp(kSaveFailedMessage);
   return false;
+}
+
+bool ISFileManager::WriteNew(ItemSettingData& data, const std::string& path) {
+  CompleteForSave(data);
+  switch (files::WriteAtomicallyNew(path, WriteSettingJson(data))) {
+    case files::NoReplace::Done:
+      return true;
+    case files::NoReplace::Exists:
+      popUps_.GeneratePopUp(kDuplicateMessage);
+      return false;
+    case files::NoReplace::Failed:
+      break;
+  }
+  log::Error("템셋팅 파일을 쓸 수 없습니다: " + path);
+  popUps_.GeneratePopUp(kSaveFailedMessage);
+  return false;
+}
+
+std::optional<std::string> ISFileManager::PathForNewName(const std::string& name) {
+  if (name == kZeroWidthSpace) {
+    popUps_.GeneratePopUp(kEnterNameMessage);
+    return std::nullopt;
+  }
+  if (const auto problem = CheckSettingName(name); !problem.empty()) {
+    popUps_.GeneratePopUp(problem);
+    return std::nullopt;
+  }
+  std::string path = files::Join(folder_, name + ".json");
+  if (files::Exists(path)) {
+    popUps_.GeneratePopUp(kDuplicateMessage);
+    return std::nullopt;
+  }
+  return path;
 }
 
 bool ISFileManager::CreateISToJson(ItemSettingData _itemSettingData) {
@@ -161,24 +204,66 @@ bool ISFileManager::CreateISToJson(ItemSettingData _itemSettingData) {
     popUps_.GeneratePopUp(kSaveFailedMessage);
     return false;
   }
-  const std::string& name = _itemSettingData.settingName;
-  if (name == kZeroWidthSpace) {
-    popUps_.GeneratePopUp(kEnterNameMessage);
-    return false;
-  }
-  if (const auto problem = CheckSettingName(name); !problem.empty()) {
-    popUps_.GeneratePopUp(problem);
-    return false;
-  }
-  const std::string path = files::Join(folder_, name + ".json");
-  if (files::Exists(path)) {
-    popUps_.GeneratePopUp(kDuplicateMessage);
-    return false;
-  }
-  if (!Write(_itemSettingData, path)) return false;
+  const auto path = PathForNewName(_itemSettingData.settingName);
+  if (!path || !WriteNew(_itemSettingData, *path)) return false;
   log::Debug("CreateISToJson 성공");
-  AddEntry(path, _itemSettingData.settingName, _itemSettingData.charaacterClass);
+  Relist(*path, _itemSettingData);
+  list_.Highlight(*path);
   return true;
+}
+
+std::optional<std::string> ISFileManager::RenameSetting(const std::string& _path, const std::string& _newName) {
+  if (_newName == SettingNameOf(_path) && files::Exists(_path)) return _path;  // nothing to do
+  const auto newPath = PathForNewName(_newName);
+  if (!newPath) return std::nullopt;
+  // Read first: a file that cannot be read (broken since the listing) is not moved.
+  auto data = GetItemSettingData(_path);
+  if (!data) return std::nullopt;
+  switch (files::MoveNoReplace(_path, *newPath)) {
+    case files::NoReplace::Done:
+      break;
+    case files::NoReplace::Exists:
+      popUps_.GeneratePopUp(kDuplicateMessage);
+      return std::nullopt;
+    case files::NoReplace::Failed:
+      log::Error("템셋팅 파일의 이름을 바꿀 수 없습니다: " + _path + " -> " + *newPath);
+      popUps_.GeneratePopUp(kRenameFailedMessage);
+      return std::nullopt;
+  }
+  // The move is the rename; the stored name follows, and until it does the file's name stands for it.
+  data->settingName = _newName;
+  CompleteForSave(*data);
+  if (!files::WriteAtomically(*newPath, WriteSettingJson(*data)))
+    log::Debug("템셋팅에 새 이름을 쓰지 못했습니다 (다음 저장 때 씁니다): " + *newPath);
+  log::Debug("RenameSetting 성공");
+  list_.Remove(_path);
+  Relist(*newPath, *data);
+  list_.Highlight(*newPath);
+  return newPath;
+}
+
+std::optional<std::string> ISFileManager::DuplicateSetting(const std::string& _path, const std::string& _newName) {
+  const auto newPath = PathForNewName(_newName);
+  if (!newPath) return std::nullopt;
+  auto data = GetItemSettingData(_path);
+  if (!data) return std::nullopt;
+  data->settingName = _newName;
+  if (!WriteNew(*data, *newPath)) return std::nullopt;
+  log::Debug("DuplicateSetting 성공");
+  Relist(*newPath, *data);
+  list_.Highlight(*newPath);
+  return newPath;
+}
+
+std::string ISFileManager::FreeNameLike(const std::string& _settingName) const {
+  // A number at the end is the one counted on: 보스2 gives 보스3, not 보스22.
+  std::string_view base = _settingName;
+  while (base.size() > 1 && base.back() >= '0' && base.back() <= '9') base.remove_suffix(1);
+  for (int n = 2; n < 10'000; ++n) {
+    std::string name = std::string(base) + std::to_string(n);
+    if (!files::Exists(files::Join(folder_, name + ".json"))) return name;
+  }
+  return _settingName;
 }
 
 bool ISFileManager::SaveIs(ItemSettingData& _itemSettingData, const std::string& _path) {
@@ -193,11 +278,7 @@ bool ISFileManager::DeleteCurFile(const std::string& _path) {
     popUps_.GeneratePopUp(kDeleteFailedMessage);
     return false;
   }
-  const auto it = settingMap.find(_path);
-  if (it != settingMap.end()) {
-    contentTr.Destroy(it->second);
-    settingMap.erase(it);
-  }
+  if (list_.Remove(_path)) list_.Redraw();
   return true;
 }
 

@@ -10,10 +10,6 @@
 namespace temset {
 namespace {
 
-// The header names the format and the build of the readers whose verdicts the index holds: verdicts of
-// other readers (an older app, say, that refused what this one reads) are no verdicts of these.
-std::string Header() { return std::string("temset-listing 1 ") + kListingReaderDigest; }
-
 // An index larger than this is no index of ours.
 constexpr std::size_t kMaxIndexBytes = 64u << 20;
 
@@ -56,6 +52,13 @@ std::optional<std::string> Unescaped(std::string_view text) {
   return out;
 }
 
+// The header names the format, the build of the readers and of the combat power whose verdicts the index
+// holds, and what its power lines are: verdicts of other readers (an older app, say, that refused what this
+// one reads) are no verdicts of these, and a figure of other rules or data is stale.
+std::string Header(std::string_view figures) {
+  return std::string("temset-listing 2 ") + kListingReaderDigest + " " + Escaped(figures.empty() ? "-" : figures);
+}
+
 template <class T>
 bool Number(std::string_view text, T& value) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -80,13 +83,13 @@ std::string ListingIndex::PathFor(std::string_view folder) {
   return std::string(folder) + ".listing";
 }
 
-ListingIndex ListingIndex::Load(const std::string& path) {
+ListingIndex ListingIndex::Load(const std::string& path, std::string_view figures) {
   const auto text = files::ReadWhole(path, kMaxIndexBytes);
   if (!text) return {};
   std::string_view rest = *text;
   const auto lineEnd = [&] { return rest.find('\n'); };
   auto end = lineEnd();
-  if (end == std::string_view::npos || rest.substr(0, end) != Header()) return {};
+  if (end == std::string_view::npos || rest.substr(0, end) != Header(figures)) return {};
   rest.remove_prefix(end + 1);
   ListingIndex index;
   // A line that does not parse means the file is not what this code wrote: none of it is trusted.
@@ -95,7 +98,7 @@ ListingIndex ListingIndex::Load(const std::string& path) {
     if (end == std::string_view::npos) return {};
     const std::vector<std::string_view> f = Fields(rest.substr(0, end));
     rest.remove_prefix(end + 1);
-    if (f.size() != 10) return {};
+    if (f.size() != 11) return {};
     Entry e;
     files::Stamp& s = e.stamp;
     if (!Number(f[0], s.device) || !Number(f[1], s.inode) || !Number(f[2], s.size) ||
@@ -105,22 +108,25 @@ ListingIndex ListingIndex::Load(const std::string& path) {
     if (f[7] == "R") {
       std::int32_t cls = 0;
       if (!Number(f[8], cls)) return {};
-      e.verdict = {true, static_cast<CharacterClass>(cls), {}};
+      e.verdict = {true, static_cast<CharacterClass>(cls), {}, {}};
     } else if (f[7] == "U") {
       auto error = Unescaped(f[8]);
       if (!error) return {};
-      e.verdict = {false, CharacterClass::NULL_, std::move(*error)};
+      e.verdict = {false, CharacterClass::NULL_, std::move(*error), {}};
     } else {
       return {};
     }
-    std::optional<std::string> name = Unescaped(f[9]);
+    std::optional<std::string> power = Unescaped(f[9]);
+    if (!power) return {};
+    e.verdict.power = std::move(*power);
+    std::optional<std::string> name = Unescaped(f[10]);
     if (!name || name->empty() || !index.entries_.emplace(std::move(*name), std::move(e)).second) return {};
   }
   return index;
 }
 
-bool ListingIndex::Save(const std::string& path) const {
-  std::string text = Header() + "\n";
+bool ListingIndex::Save(const std::string& path, std::string_view figures) const {
+  std::string text = Header(figures) + "\n";
   for (const auto& [name, e] : entries_) {
     const files::Stamp& s = e.stamp;
     text += std::to_string(s.device) + '\t' + std::to_string(s.inode) + '\t' + std::to_string(s.size) + '\t' +
@@ -130,7 +136,7 @@ bool ListingIndex::Save(const std::string& path) const {
       text += "R\t" + std::to_string(static_cast<std::int32_t>(e.verdict.cls)) + '\t';
     else
       text += "U\t" + Escaped(e.verdict.error) + '\t';
-    text += Escaped(name) + '\n';
+    text += Escaped(e.verdict.power) + '\t' + Escaped(name) + '\n';
   }
   return files::WriteAtomically(path, text);
 }

@@ -15,21 +15,24 @@ struct ListingVerdict {
   bool readable = false;
   CharacterClass cls = CharacterClass::NULL_;  // what the list shows beside the file's name
   std::string error;  // why it is no setting, when unreadable
+  std::string power;  // the combat-power line the list shows, when the listing shows one
   friend bool operator==(const ListingVerdict&, const ListingVerdict&) = default;
 };
 
 // The verdicts of the last listing, by file name, each with the stamp its file had when it was read. A
 // file whose stamp is the same is the same file with the same bytes, and its verdict stands; any other
 // is read again. Kept in one file beside the settings folder, written whole and atomically; an index
-// that is missing, damaged, or written by readers of another build counts as empty.
+// that is missing, damaged, or written by another build of the readers and of what the combat power is
+// computed from (the build digest), or for a list of another kind (`figures`), counts as empty.
 class ListingIndex {
  public:
   // Seconds a file must have been left alone before its stamp is trusted: a change within the same tick
   // of a file system's clock (two seconds on the coarsest) can leave every mark as it was.
   static constexpr int kSettledSeconds = 3;
 
-  static ListingIndex Load(const std::string& path);
-  bool Save(const std::string& path) const;
+  // `figures` names what the verdicts' power lines are ("" for none); an index of other ones is not trusted.
+  static ListingIndex Load(const std::string& path, std::string_view figures = {});
+  bool Save(const std::string& path, std::string_view figures = {}) const;
 
   // The verdict on the file, if its stamp is the one it was read with.
   const ListingVerdict* Find(const std::string& fileName, const files::Stamp& stamp) const;

@@ -44,9 +44,13 @@ struct Files : ::testing::Test {
   ScreenSpy screen;
   testing::LogCapture log;
 
+  std::optional<ISFileManager> manager;
+
   void TearDown() override { testing::ExpectNoErrorsLeft(log); }
-  ISFileManager Manager() {
-    ISFileManager m(folder, list, popUps);
+  // A manager of the folder, in place of the last one.
+  ISFileManager& Manager() {
+    manager.reset();
+    ISFileManager& m = manager.emplace(folder, list, popUps);
     m.itemSettingUI = &screen;
     return m;
   }
@@ -61,7 +65,7 @@ struct Files : ::testing::Test {
 };
 
 TEST_F(Files, CreatesListsAndRefusesADuplicate) {
-  ISFileManager m = Manager();
+  ISFileManager& m = Manager();
   EXPECT_TRUE(m.CreateISToJson(ItemSettingData("abc", CharacterClassGroup::Pirate, CharacterClass::Eunwol)));
   EXPECT_FALSE(m.CreateISToJson(ItemSettingData("abc", CharacterClassGroup::Warrior, CharacterClass::Hero)));
   EXPECT_EQ(popUps.messages, std::vector<std::string>{"중복된 이름의 템셋팅이 존재합니다!"});
@@ -79,7 +83,7 @@ TEST_F(Files, CreatesListsAndRefusesADuplicate) {
 }
 
 TEST_F(Files, RefusesNamesThatAreNotPlainFileNames) {
-  ISFileManager m = Manager();
+  ISFileManager& m = Manager();
   struct Case {
     std::string name, message;
   };
@@ -110,7 +114,7 @@ TEST_F(Files, RefusesNamesThatAreNotPlainFileNames) {
 }
 
 TEST_F(Files, UnreadableFilesAreKeptLoggedAndCountedOnce) {
-  ISFileManager m = Manager();
+  ISFileManager& m = Manager();
   ASSERT_TRUE(m.CreateISToJson(ItemSettingData("good", CharacterClassGroup::Thief, CharacterClass::Khali)));
   const std::string good = testing::ReadFile(folder + "/good.json");
   testing::WriteFile(folder + "/empty.json", "");
@@ -186,7 +190,7 @@ TEST_F(Files, TheListingLosesNoFileOfTheUser) {
   testing::WriteFile(files::Join(folder, saved), "{\"half");
   testing::WriteFile(folder + "/.save.tmp", "{\"half");
 
-  ISFileManager m = Manager();
+  ISFileManager& m = Manager();
   const auto paths = m.LoadItemSettingsFromFile();
 
   std::vector<std::string> listed;
@@ -217,7 +221,7 @@ TEST_F(Files, ASettingStoredUnderAnotherNameTakesItsFilesName) {
     SCOPED_TRACE(file);
     const std::string path = files::Join(folder, file);
     const std::string name = ISFileManager::SettingNameOf(path);
-    ISFileManager m = Manager();
+    ISFileManager& m = Manager();
     log.debug.clear();
     auto data = m.GetItemSettingData(path);
     ASSERT_TRUE(data);
@@ -236,7 +240,7 @@ TEST_F(Files, ASettingStoredUnderAnotherNameTakesItsFilesName) {
 }
 
 TEST_F(Files, SaveRewritesAndLeavesNoAbsentLines) {
-  ISFileManager m = Manager();
+  ISFileManager& m = Manager();
   ASSERT_TRUE(m.CreateISToJson(ItemSettingData("abc", CharacterClassGroup::Warrior, CharacterClass::Hero)));
   const std::string path = folder + "/abc.json";
   auto data = m.GetItemSettingData(path);
@@ -265,7 +269,7 @@ TEST_F(Files, SaveRewritesAndLeavesNoAbsentLines) {
 }
 
 TEST_F(Files, CompletedUpgradesAreGoneAfterReopening) {
-  ISFileManager m = Manager();
+  ISFileManager& m = Manager();
   ItemSettingData data("abc", CharacterClassGroup::Warrior, CharacterClass::Hero);
   data.items[7] = Item(ItemType::Weapon, "제네시스 투핸드소드");
   data.items[7].SetCompletedUpgrade(8);
@@ -274,7 +278,7 @@ TEST_F(Files, CompletedUpgradesAreGoneAfterReopening) {
 }
 
 TEST_F(Files, DeleteRemovesFileAndEntry) {
-  ISFileManager m = Manager();
+  ISFileManager& m = Manager();
   ASSERT_TRUE(m.CreateISToJson(ItemSettingData("one", CharacterClassGroup::Warrior, CharacterClass::Hero)));
   ASSERT_TRUE(m.CreateISToJson(ItemSettingData("two", CharacterClassGroup::Warrior, CharacterClass::Hero)));
   EXPECT_TRUE(m.DeleteCurFile(folder + "/one.json"));
@@ -291,7 +295,7 @@ TEST_F(Files, DeleteRemovesFileAndEntry) {
 }
 
 TEST_F(Files, AFailedDeleteKeepsTheEntryAndSaysSo) {
-  ISFileManager m = Manager();
+  ISFileManager& m = Manager();
   ASSERT_TRUE(m.CreateISToJson(ItemSettingData("one", CharacterClassGroup::Warrior, CharacterClass::Hero)));
   PutAFileInPlaceOfTheFolder();
   EXPECT_FALSE(m.DeleteCurFile(folder + "/one.json"));
@@ -304,7 +308,7 @@ TEST_F(Files, AFailedDeleteKeepsTheEntryAndSaysSo) {
 
 TEST_F(Files, AFolderThatCannotBeMadeListsNothingAndCreatesNothing) {
   PutAFileInPlaceOfTheFolder();
-  ISFileManager m = Manager();
+  ISFileManager& m = Manager();
   EXPECT_TRUE(m.LoadItemSettingsFromFile().empty());
   EXPECT_EQ(list.childCount(), 0u);
   EXPECT_EQ(log.TakeErrors(), std::vector<std::string>{"템셋팅 폴더를 읽을 수 없습니다: " + folder});
@@ -323,7 +327,7 @@ TEST_F(Files, AFolderThatCannotBeMadeListsNothingAndCreatesNothing) {
 // an empty list would tell the user their settings are gone.
 TEST_F(Files, AFolderThatCannotBeReadSaysSo) {
   ASSERT_EQ(::symlink("ITemSettingFiles", folder.c_str()), 0);
-  ISFileManager m = Manager();
+  ISFileManager& m = Manager();
   EXPECT_TRUE(m.LoadItemSettingsFromFile().empty());
   EXPECT_EQ(list.childCount(), 0u);
   EXPECT_EQ(popUps.messages, std::vector<std::string>{"템셋팅 폴더를 읽을 수 없습니다."});
@@ -331,7 +335,7 @@ TEST_F(Files, AFolderThatCannotBeReadSaysSo) {
 }
 
 TEST_F(Files, TappingAnEntryOpensTheSettingReadAfresh) {
-  ISFileManager m = Manager();
+  ISFileManager& m = Manager();
   ASSERT_TRUE(m.CreateISToJson(ItemSettingData("abc", CharacterClassGroup::Pirate, CharacterClass::Ark)));
   auto data = m.GetItemSettingData(folder + "/abc.json");
   data->plusStat.Level = 281;
@@ -355,7 +359,7 @@ TEST_F(Files, TappingAnEntryOpensTheSettingReadAfresh) {
 }
 
 TEST_F(Files, AFailedSaveIsReportedNotConfirmed) {
-  ISFileManager m = Manager();
+  ISFileManager& m = Manager();
   ItemSettingData data("abc", CharacterClassGroup::Warrior, CharacterClass::Hero);
   EXPECT_FALSE(m.SaveIs(data, temp.path() + "/no/such/folder/abc.json"));
   EXPECT_EQ(popUps.messages, std::vector<std::string>{"템셋팅을 저장하지 못했습니다!"});

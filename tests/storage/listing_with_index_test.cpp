@@ -64,7 +64,7 @@ struct Listing : ::testing::Test {
   // The index told that the file holds a setting of `cls`, as if it had been read so.
   void Vouch(const std::string& name, CharacterClass cls) {
     ListingIndex known = ListingIndex::Load(index);
-    known.Put(name, *files::StampOf(files::Join(folder, name)), {true, cls, {}}, later);
+    known.Put(name, *files::StampOf(files::Join(folder, name)), {true, cls, {}, {}}, later);
     ASSERT_TRUE(known.Save(index));
   }
 };

@@ -45,9 +45,13 @@ Item {
             compare(entry.text0, "테스트1")
             compare(entry.text1, "은월")
 
-            // The same name again: refused, the form stays open.
+            // The same name again: refused, the form (empty after the last success) stays open.
             tap("newSettingButton")
             tryVerify(() => find("createCanvas").visible)
+            compare(find("nameField").text, "")
+            choose("classGroupBox", 5)
+            choose("classBox", 6)
+            typeInto("nameField", "1", "테스트")
             tap("createButton")
             tryVerify(() => popUpTexts().indexOf("중복된 이름의 템셋팅이 존재합니다!") >= 0)
             verify(find("createCanvas").visible)
