@@ -121,16 +121,17 @@ CompareRow FactorCompareRow(const FactorRow& f, const PowerFigure& a, const Powe
   const auto side = [&f](const PowerFigure& p) {
     return p.factors.power ? f.text(f.value(p.factors)) : std::string(kUnknown);
   };
-  if (!a.factors.power || !b.factors.power) return TextRow(std::string(f.caption), {side(a)}, {side(b)});
-  std::string caption(f.caption);
-  if (f.key == "attack" && a.factors.magic != b.factors.magic) {
+  // A side without a figure says nothing of how it is measured.
+  const bool leftMagic = a.factors.power && a.factors.magic, rightMagic = b.factors.power && b.factors.magic;
+  std::string caption(f.key == "attack" && (leftMagic || rightMagic) ? kMagicCaption : f.caption);
+  if (!a.factors.power || !b.factors.power) return TextRow(std::move(caption), {side(a)}, {side(b)});
+  if (f.key == "attack" && leftMagic != rightMagic) {
     // One is measured by attack, the other by magic attack: each value says which, and neither is larger.
     const auto named = [&side](const PowerFigure& p) {
       return std::string(p.factors.magic ? kMagicCaption : kAttackCaption) + " " + side(p);
     };
     return TextRow(std::string(kAttackCaption) + " / " + std::string(kMagicCaption), {named(a)}, {named(b)});
   }
-  if (f.key == "attack" && a.factors.magic) caption = kMagicCaption;
   return RankedRow(std::move(caption), f.value(a.factors), f.value(b.factors), side(a), side(b));
 }
 

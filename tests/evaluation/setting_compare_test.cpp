@@ -131,6 +131,12 @@ ItemSettingData Unarmed() {
   return d;
 }
 
+ItemSettingData UnarmedBishop() {
+  ItemSettingData d = DaggerBishop();
+  d.items[7] = Item();
+  return d;
+}
+
 struct EdgeCase {
   const char* name;
   ItemSettingData left, right;
@@ -163,6 +169,13 @@ TEST(SettingCompare, EdgeCases) {
        {{"power", "전투력", Tag(kCompareChanged, "5502"), Tag(kCompareChanged, "무기를 장착하시오."), true},
         {"mainStat", "주스탯", Tag(kCompareChanged, "1018"), Tag(kCompareChanged, "-"), true},
         {"final", "최종 배율", Tag(kCompareChanged, "×1"), Tag(kCompareChanged, "-"), true}}},
+      {"a magician beside one without a figure: the row is still magic attack",
+       DaggerBishop(),
+       UnarmedBishop(),
+       std::nullopt,
+       std::string(kNoDifference),
+       true,
+       {{"attack", "마력", Tag(kCompareChanged, "100"), Tag(kCompareChanged, "-"), true}}},
       {"neither has a figure: the factors read alike", Unarmed(), Unarmed(), std::nullopt, std::string(kNoDifference), false,
        {{"power", "전투력", "무기를 장착하시오.", "무기를 장착하시오.", false}, {"stat", "스탯 계수 (4 × 주스탯 + 부스탯) / 100", "-", "-", false}}},
       // 5502 - 10859 = -5357.
