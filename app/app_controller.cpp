@@ -11,7 +11,8 @@ namespace temset::qt {
 
 AppController::AppController(const QString& appDataFolder, CrawlSettings pageFetch, QObject* parent)
     : QObject(parent),
-      app_(std::make_unique<TemsetApp>(ToStd(appDataFolder), resources_, Crawling(&http_, std::move(pageFetch)))) {
+      app_(std::make_unique<TemsetApp>(ToStd(appDataFolder), resources_, Crawling(&http_, std::move(pageFetch)),
+                                       &clipboard_)) {
   s_instance = this;
   popUps_ = new EntryListModel(&app_->popUps().popUps(), this);
   app_->onScreenChanging = [this] {

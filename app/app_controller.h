@@ -10,6 +10,7 @@
 
 #include "entry_list_model.h"
 #include "model_adapters.h"
+#include "qt_clipboard.h"
 #include "qt_http_client.h"
 #include "qt_resources.h"
 #include "screens/temset_app.h"
@@ -75,6 +76,7 @@ class AppController : public QObject {
 
   QtResources resources_;
   QtHttpClient http_;  // before the app, whose fetches it carries
+  QtClipboard clipboard_;
   std::unique_ptr<TemsetApp> app_;
   EntryListModel* popUps_ = nullptr;
   QHash<QString, QPointer<QObject>> adapters_;

@@ -432,5 +432,25 @@ int main(int argc, char* argv[]) {
     tour.Shot("42_restore_report");
     tour.Invoke("TurnOffRestoreReport");
   }
+  {
+    // A share code: copied from the open setting's menu, pasted into the list's import form under a new name.
+    auto& form = tour.Settings().shareCodeForm;
+    tour.Invoke("setting/menu/open");
+    tour.Shot("45_setting_menu");
+    tour.Invoke("setting/menu/close");
+    tour.Invoke("CopyShareCode");
+    Settle(2500);  // the confirmation fades first
+    // Back to the list, whatever the shots before left on the back stack.
+    while (!app.core().backStack().OpenPanels().empty()) app.core().backStack().PopAndSetFalse();
+    tour.Invoke("list/menu/open");
+    tour.Shot("46_list_menu");
+    tour.Invoke("list/menu/close");
+    tour.Invoke("TurnOnImportCode");
+    form.codeField.SetText(app.core().clipboard().Text());
+    form.nameField.SetText("히어로공유셋");
+    tour.Shot("47_import_code");
+    tour.Invoke("ImportCode");
+    tour.Shot("48_imported");
+  }
   return 0;
 }

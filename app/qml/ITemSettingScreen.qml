@@ -293,6 +293,7 @@ Item {
     }
     BackupPanels {}
     ComparePanel {}
+    ImportCodePanel {}
 
     // The delete confirmation.
     ModalCard {

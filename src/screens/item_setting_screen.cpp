@@ -46,6 +46,7 @@ ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PanelStack& panelStack, P
       growthManager(itemInfo, growthWidgets),
       listMenu("list/menu", panelStack),
       settingMenu("setting/menu", panelStack),
+      shareCodeForm(panelStack, popUps, fileManager, itemSettingLogic, host.clipboard()),
       listActions(panelStack, popUps, fileManager, itemSettingLogic, ui, widgets.itemSettingCanvas),
       backupUI(panelStack, popUps, fileManager, backupWidgets, UserHomeFolder()),
       settingComparePanel(panelStack, popUps, settingList, itemSettingLogic, compareWidgets) {
@@ -160,6 +161,7 @@ ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PanelStack& panelStack, P
   RegisterCompare();
   RegisterBackup();
   RegisterSettingList();
+  RegisterShareCode();
   listMenu.Register(registry);
   settingMenu.Register(registry);
   fileManager.LoadItemSettingsFromFile();

@@ -17,6 +17,7 @@
 #include "screens/screen.h"
 #include "screens/screen_menu.h"
 #include "screens/set_option_pager.h"
+#include "screens/share_code_form.h"
 #include "screens/setting_list_actions.h"
 #include "screens/setting_backup_ui.h"
 #include "screens/setting_compare_panel.h"
@@ -64,6 +65,7 @@ class ItemSettingScreen : public Screen {
   // The header menus of the settings list and of the open setting: features add their entries.
   ScreenMenu listMenu;
   ScreenMenu settingMenu;
+  ShareCodeForm shareCodeForm;
   // Renaming and duplicating settings, from the list and from the open setting.
   SettingListActions listActions;
   // Backup and restore of every setting, from the list's menu.
@@ -83,6 +85,7 @@ class ItemSettingScreen : public Screen {
   void RegisterExceptional();
   void RegisterSoul();
   void RegisterGrowth();
+  void RegisterShareCode();
   // The list's filter, order, combat power and its rename and duplicate.
   void RegisterSettingList();
   void RegisterBackup();

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/clipboard.h"
 #include "platform/ticker.h"
 #include "platform/widgets.h"
 
@@ -24,6 +25,7 @@ class ScreenHost {
   virtual void Quit() = 0;
   // The frame clock that the screen's timed routines run on.
   virtual Ticker& ticker() = 0;
+  virtual Clipboard& clipboard() = 0;
 };
 
 }  // namespace temset

@@ -5,8 +5,11 @@
 
 namespace temset {
 
-TemsetApp::TemsetApp(std::string appDataFolder, const Resources& resources, Crawling pageFetch)
-    : appDataFolder_(std::move(appDataFolder)), resources_(resources), crawling_(std::move(pageFetch)) {
+TemsetApp::TemsetApp(std::string appDataFolder, const Resources& resources, Crawling pageFetch, Clipboard* clipboard)
+    : appDataFolder_(std::move(appDataFolder)),
+      resources_(resources),
+      crawling_(std::move(pageFetch)),
+      clipboard_(clipboard != nullptr ? clipboard : &memoryClipboard_) {
   Build(kMainScreen);
 }
 

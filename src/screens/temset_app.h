@@ -22,7 +22,9 @@ class TemsetApp : public ScreenHost {
   // `appDataFolder` is the app's private data folder; the title screen is loaded at once.
   // `resources` are the app's shipped resources and outlive it. Each load of the item-setting screen
   // fetches the probability page through `pageFetch`; by default no site is set and nothing is fetched.
-  TemsetApp(std::string appDataFolder, const Resources& resources, Crawling pageFetch = Crawling(nullptr, {}));
+  // Codes are copied to `clipboard` (the desktop's, which outlives the app); without one they stay in memory.
+  TemsetApp(std::string appDataFolder, const Resources& resources, Crawling pageFetch = Crawling(nullptr, {}),
+            Clipboard* clipboard = nullptr);
   ~TemsetApp() override;
 
   // One frame: a pending screen load, the back key, then the timed routines.
@@ -32,6 +34,7 @@ class TemsetApp : public ScreenHost {
 
   Screen& screen() { return *screen_; }
   Ticker& ticker() override { return ticker_; }
+  Clipboard& clipboard() override { return *clipboard_; }
   PopUpManager& popUps() { return popUps_; }
   BackStackManager& backStack() { return backStack_; }
   bool quitRequested() const { return quitRequested_; }
@@ -51,6 +54,8 @@ class TemsetApp : public ScreenHost {
   std::string appDataFolder_;
   const Resources& resources_;
   Crawling crawling_;
+  MemoryClipboard memoryClipboard_;
+  Clipboard* clipboard_;
   Ticker ticker_;
   BackStackManager backStack_;
   PopUpManager popUps_{ticker_};
