@@ -390,11 +390,11 @@ int main(int argc, char* argv[]) {
   tour.Scroll("infoScroll", true);
   tour.Shot("31_growth_panel");
   {
-    // Two settings side by side: the open hero beside a copy with a two-handed sword and no belt.
+    // Two settings side by side: the open one beside a copy with a two-handed sword and no belt.
     auto& screen = tour.Settings();
     tour.Invoke("TurnOffItemSelectInfo");
     temset::ItemSettingData other = screen.itemSettingLogic.GetItemSettingData();
-    other.settingName = "히어로보스셋";
+    other.settingName = "비교용셋";
     for (const auto& item : screen.itemSettingLogic.itemDictionary.weaponList)
       if (item.name == "아케인셰이드 투핸드소드") other.items[7] = item.DeepCopy();
     other.items[8] = temset::Item();
