@@ -66,6 +66,15 @@ class Tour {
     return nullptr;
   }
   temset::ItemSettingScreen& Settings() { return dynamic_cast<temset::ItemSettingScreen&>(app_.core().screen()); }
+  // By name: the list is sorted, so an entry's place says nothing of which setting it is.
+  void OpenSetting(const std::string& name) {
+    auto& list = Settings().settingList;
+    for (std::size_t k = 0; k < list.childCount(); ++k) {
+      temset::Entry& entry = list.GetChild(k);
+      if (!entry.labels.empty() && entry.labels[0]->text() == name) return entry.Click();
+    }
+    std::fprintf(stderr, "no setting named %s\n", name.c_str());
+  }
 
   // Fills every slot of the open setting with catalogue items a warrior wears, as a player would.
   void EquipWarrior() {
@@ -179,7 +188,7 @@ int main(int argc, char* argv[]) {
   tour.Invoke("TurnOffCreateWindow");
   Settle(2500);
 
-  tour.Settings().settingList.GetChild(1).Click();  // the hero's setting
+  tour.OpenSetting("히어로사냥셋");
   tour.Shot("07_open_setting");
   tour.Invoke("TurnOnTrashCan");
   tour.Shot("08_delete_confirmation");
