@@ -13,7 +13,9 @@ SettingBackupUI::SettingBackupUI(PanelStack& panelStack, PopUpSink& popUps, ISFi
       fileManager_(fileManager),
       target_(fileManager),
       w_(widgets),
-      homeFolder_(std::move(homeFolder)) {}
+      homeFolder_(std::move(homeFolder)) {
+  w_.clashPanel->Subscribe([this] { OnClashPanelChanged(); });
+}
 
 void SettingBackupUI::Open(const std::shared_ptr<Panel>& panel) {
   if (!panel->shown()) panelStack_.PushAndSetTrue(panel);
@@ -64,7 +66,9 @@ void SettingBackupUI::RestoreFromArchive() {
 
 void SettingBackupUI::AnswerClash(ClashAnswer answer) {
   if (!restore_ || !w_.clashPanel->shown()) return;
+  answering_ = true;
   Close(w_.clashPanel);
+  answering_ = false;
   Continue(restore_->Answer(answer, target_));
 }
 
@@ -77,6 +81,12 @@ void SettingBackupUI::Continue(const std::optional<std::string>& asked) {
   w_.report.SetText(restore_->Report());
   restore_.reset();
   Open(w_.reportPanel);
+}
+
+void SettingBackupUI::OnClashPanelChanged() {
+  if (w_.clashPanel->shown() || answering_ || !restore_ || !restore_->asking()) return;
+  restore_->Stop();
+  Continue(std::nullopt);
 }
 
 void SettingBackupUI::TurnOffReport() { Close(w_.reportPanel); }

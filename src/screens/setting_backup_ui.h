@@ -53,6 +53,8 @@ class SettingBackupUI {
   void Close(const std::shared_ptr<Panel>& panel);
   // Asks about `asked`, or shows the report when the restore is done.
   void Continue(const std::optional<std::string>& asked);
+  // The question closed by the back key stops the restore there and shows what was done.
+  void OnClashPanelChanged();
 
   PanelStack& panelStack_;
   PopUpSink& popUps_;
@@ -62,6 +64,7 @@ class SettingBackupUI {
   std::string homeFolder_;
   std::string lastBackup_;
   std::optional<SettingRestore> restore_;
+  bool answering_ = false;  // the question is being closed by an answer, not by the back key
 };
 
 }  // namespace temset

@@ -226,6 +226,15 @@ std::optional<std::string> SettingRestore::Answer(ClashAnswer answer, RestoreTar
   return Run(target);
 }
 
+void SettingRestore::Stop() {
+  asking_ = false;
+  for (; next_ < members_.size(); ++next_) {
+    const Member& member = members_[next_];
+    if (member.data) lines_.push_back({member.name, RestoreOutcome::Skipped, {}});
+    else lines_.push_back({member.name, RestoreOutcome::Refused, member.refusal});
+  }
+}
+
 std::size_t SettingRestore::Count(RestoreOutcome outcome) const {
   std::size_t n = 0;
   for (const RestoreLine& line : lines_) n += line.outcome == outcome ? 1 : 0;

@@ -64,7 +64,11 @@ class SettingRestore {
   // The user's answer for the name asked about, then runs on as Run does.
   std::optional<std::string> Answer(ClashAnswer answer, RestoreTarget& target);
 
+  // Ends the restore where it is: the member asked about and every one after it are skipped (or refused).
+  void Stop();
+
   bool done() const { return next_ >= members_.size(); }
+  bool asking() const { return asking_; }
   const std::vector<RestoreLine>& lines() const { return lines_; }
   std::size_t Count(RestoreOutcome outcome) const;
   // The counts, then a line per member (the first kReportLines of them).

@@ -343,5 +343,26 @@ TEST_F(Backup, TheReportCountsEachOutcomeAndNamesEachMember) {
   EXPECT_EQ(files.listedCount(), 4u);  // two created, two restored
 }
 
+TEST_F(Backup, StoppingAtAQuestionSkipsTheRestAndWritesNothingMore) {
+  Create(ThreeSettings()[0]);
+  const std::string kept = ReadFile(PathOf("보스용"));
+  const std::string good = WriteSettingJson(ThreeSettings()[2]);
+  WriteArchive({{"보스용.json", good}, {"새것.json", good}, {"../x.json", good}});
+  std::string error;
+  std::optional<SettingRestore> restore = SettingRestore::Open(archive, error);
+  ASSERT_TRUE(restore);
+  ASSERT_EQ(restore->Run(target), "보스용");
+  restore->Stop();
+  EXPECT_TRUE(restore->done());
+  EXPECT_FALSE(restore->asking());
+  EXPECT_EQ(restore->Report(),
+            "건너뜀 2개, 거부 1개\n"
+            "· 보스용: 건너뜀\n"
+            "· 새것: 건너뜀\n"
+            "· ../x.json: 거부 (경로가 들어 있는 이름)");
+  EXPECT_EQ(FileNames(folder), std::vector<std::string>{"보스용.json"});
+  EXPECT_EQ(ReadFile(PathOf("보스용")), kept);
+}
+
 }  // namespace
 }  // namespace temset

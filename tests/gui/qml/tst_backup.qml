@@ -24,10 +24,11 @@ Item {
             for (var i = 0; i < list.count; ++i) names.push(list.text(i, 0))
             return names
         }
-        function create(name) {
+        // A warrior: class option 1 히어로, 2 팔라딘.
+        function create(name, classOption) {
             tap("newSettingButton")
-            choose("classGroupBox", 1)  // 전사
-            choose("classBox", 1)       // 히어로
+            choose("classGroupBox", 1)
+            choose("classBox", classOption === undefined ? 1 : classOption)
             typeInto("nameField", "", name)
             tap("createButton")
             tryVerify(() => !find("createCanvas").visible)
@@ -95,10 +96,10 @@ Item {
             showsPopUp("템셋팅 " + (others + 3) + "개를 백업했습니다.")
             tryVerify(() => !find("backupPanel").visible)
 
-            // One setting lost, one made again at another level.
+            // One setting lost, one made again as a paladin at another level.
             remove(alt)
             remove(boss)
-            create(boss)
+            create(boss, 2)
             open(boss)
             scrollTo("settingScroll", "levelField")
             typeInto("levelField", "200")
@@ -137,10 +138,11 @@ Item {
             tap("restoreReportOk")
             tryVerify(() => !find("restoreReportPanel").visible)
 
-            // The list holds all four; the replaced one is at the backup's level again.
+            // The list holds all four; the replaced one is the backup's hero at its level again.
             for (const name of [boss, alt, hunt, hunt + "복원"]) verify(listedNames().indexOf(name) >= 0, name)
             compare(listedNames().length, others + 4)
             open(boss)
+            compare(find("classHeading").text, "직업 : 히어로")
             scrollTo("settingScroll", "levelField")
             compare(find("levelField").text, "260")
             tap("deleteButton")
@@ -148,6 +150,36 @@ Item {
             tap("confirmDeleteButton")
             tryVerify(() => !find("itemSettingCanvas").visible)
             for (const name of [alt, hunt, hunt + "복원"]) remove(name)
+            keyClick(Qt.Key_Escape)
+            tryCompare(App, "screenName", "Main")
+        }
+
+        // The back key on a question stops the restore there: nothing more is written, the report says so.
+        function test_the_back_key_on_a_question_stops_the_restore() {
+            tap("startButton")
+            tryCompare(App, "screenName", "ITemSetting")
+            create(alt)
+            var count = listedNames().length
+            menu("TurnOnBackup")
+            tryVerify(() => find("backupPanel").visible)
+            var offered = App.field("backup/path").text
+            typeInto("backupPathField", offered.substr(0, offered.lastIndexOf("/")) + "/stop.zip")
+            tap("backUpButton")
+            tryVerify(() => !find("backupPanel").visible)
+            menu("TurnOnRestore")
+            tryVerify(() => find("restorePanel").visible)
+            compare(find("restorePathField").text, offered.substr(0, offered.lastIndexOf("/")) + "/stop.zip")
+            tap("restorePathField")
+            keyClick(Qt.Key_Return)
+            tryVerify(() => find("restoreClashPanel").visible)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => find("restoreReportPanel").visible)
+            verify(!find("restoreClashPanel").visible)
+            compare(find("restoreReportText").text.split("\n")[0], "건너뜀 " + count + "개")
+            tap("restoreReportOk")
+            tryVerify(() => !find("restoreReportPanel").visible)
+            compare(listedNames().length, count)
+            remove(alt)
             keyClick(Qt.Key_Escape)
             tryCompare(App, "screenName", "Main")
         }
