@@ -17,6 +17,13 @@ ShareCodeForm::ShareCodeForm(PanelStack& panelStack, PopUpSink& popUps, ISFileMa
     : panelStack_(panelStack), popUps_(popUps), fileManager_(fileManager), logic_(logic), clipboard_(clipboard) {
   // The new-setting form's rule, as the player types.
   nameField.onValueChanged = [](InputField& field) { field.SetTextWithoutNotify(FilterSettingName(field.text())); };
+  // A code that reads suggests the name it was shared under, unless the player has typed one.
+  codeField.onValueChanged = [this](InputField& field) {
+    if (!nameField.text().empty() && nameField.text() != suggestedName_) return;
+    const ShareCodeRead read = ReadShareCode(field.text());
+    suggestedName_ = read.data ? FilterSettingName(read.data->settingName) : std::string();
+    nameField.SetTextWithoutNotify(suggestedName_);
+  };
 }
 
 void ShareCodeForm::CopyShareCode() {
@@ -33,6 +40,7 @@ void ShareCodeForm::TurnOnImportCode() {
   if (importCodePanel->shown()) return;
   codeField.SetTextWithoutNotify("");
   nameField.SetTextWithoutNotify("");
+  suggestedName_.clear();
   panelStack_.PushAndSetTrue(importCodePanel);
 }
 

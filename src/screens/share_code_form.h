@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "evaluation/item_setting_logic.h"
 #include "platform/clipboard.h"
@@ -18,7 +19,7 @@ class ShareCodeForm {
                 Clipboard& clipboard);
 
   std::shared_ptr<Panel> importCodePanel = std::make_shared<Panel>("importCodePanel");
-  InputField codeField;
+  InputField codeField;  // a code that reads puts its name in the empty name field
   InputField nameField;  // holds only what a new setting's name may hold
 
   // The open setting's code to the clipboard, with a short confirmation.
@@ -36,6 +37,7 @@ class ShareCodeForm {
   ISFileManager& fileManager_;
   ItemSettingLogic& logic_;
   Clipboard& clipboard_;
+  std::string suggestedName_;  // what the code put in the name field
 };
 
 }  // namespace temset

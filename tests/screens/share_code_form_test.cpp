@@ -60,6 +60,15 @@ TEST_F(ShareCodeScreen, ACopiedCodeImportsAsANewSettingInTheList) {
 
   ChooseInMenu("list/menu", "TurnOnImportCode");
   ASSERT_TRUE(form().importCodePanel->shown());
+  // The pasted code suggests its own name, as a new setting's name may hold it; a name typed over it stays
+  // through a code pasted again.
+  form().codeField.SetText(code);
+  EXPECT_EQ(form().nameField.text(), "검영웅");
+  form().codeField.SetText("");
+  EXPECT_EQ(form().nameField.text(), "");
+  form().nameField.SetText("사냥");
+  form().codeField.SetText(code);
+  EXPECT_EQ(form().nameField.text(), "사냥");
   // Typed as in the new-setting form: only letters, digits and Hangul stay.
   Import(code, "보스용 (2)!");
   EXPECT_EQ(form().nameField.text(), "보스용2");

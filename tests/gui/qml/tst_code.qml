@@ -61,6 +61,8 @@ Item {
             tryVerify(() => field.activeFocus)
             keySequence(StandardKey.Paste)
             tryVerify(() => field.text.startsWith("TS1:") && field.text.length > 100, 3000, field.text.substr(0, 20))
+            // The code suggests the name it was shared under; the player types another over it.
+            tryCompare(find("importNameField"), "text", "코드원본")
             typeInto("importNameField", "", "코드사본")
             tap("importCodeButton")
             tryVerify(() => !find("importCodePanel").visible)
