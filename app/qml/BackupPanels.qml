@@ -1,5 +1,6 @@
 import QtQuick
 import Temset
+import QtQuick.Controls.Basic
 import QtQuick.Layouts
 
 // "모두 백업" and "백업에서 복원" of the settings list: the two forms, the clash question and the report.
@@ -79,6 +80,23 @@ Item {
             font.pixelSize: Theme.fontBody
             wrapMode: Text.Wrap
             Layout.fillWidth: true
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            readonly property QtObject forAll: App.toggle("restore/clashForAll")
+            id: forAllRow
+            Text {
+                text: App.caption("clashForAll")
+                color: Theme.textDim
+                font.pixelSize: Theme.fontBody
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+            }
+            Switch {
+                objectName: "clashForAllSwitch"
+                checked: forAllRow.forAll.isOn
+                onToggled: forAllRow.forAll.set(checked)
+            }
         }
         AppButton { objectName: "clashSkipButton"; text: App.caption("clashSkip"); handler: "RestoreSkip"; Layout.fillWidth: true }
         AppButton {

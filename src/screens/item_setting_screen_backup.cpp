@@ -10,6 +10,7 @@ void ItemSettingScreen::RegisterBackup() {
   registry.Add("backup/path", w.backupPath);
   registry.Add("restore/path", w.restorePath);
   registry.Add("restore/clashQuestion", w.clashQuestion);
+  registry.Add("restore/clashForAll", w.clashForAll);
   registry.Add("restore/report", w.report);
 
   AddCaption("backupTitle", "모두 백업");
@@ -22,6 +23,7 @@ void ItemSettingScreen::RegisterBackup() {
   AddCaption("clashSkip", "건너뛰기");
   AddCaption("clashKeepBoth", "둘 다 유지(새 이름)");
   AddCaption("clashReplace", "바꾸기");
+  AddCaption("clashForAll", "겹치는 이름 모두 같은 답으로");
   AddCaption("restoreReportTitle", "복원 결과");
   AddCaption("ok", "확인");
 

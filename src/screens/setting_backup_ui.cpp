@@ -61,6 +61,7 @@ void SettingBackupUI::RestoreFromArchive() {
     return;
   }
   Close(w_.restorePanel);
+  w_.clashForAll.SetIsOn(false);
   Continue(restore_->Run(target_));
 }
 
@@ -69,7 +70,7 @@ void SettingBackupUI::AnswerClash(ClashAnswer answer) {
   answering_ = true;
   Close(w_.clashPanel);
   answering_ = false;
-  Continue(restore_->Answer(answer, target_));
+  Continue(restore_->Answer(answer, target_, w_.clashForAll.isOn()));
 }
 
 void SettingBackupUI::Continue(const std::optional<std::string>& asked) {

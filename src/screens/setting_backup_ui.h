@@ -23,6 +23,7 @@ struct BackupWidgets {
   InputField backupPath;  // where the archive goes
   InputField restorePath;  // the archive to restore
   Label clashQuestion;
+  Toggle clashForAll;  // the answer also for every later name that is taken
   Label report;
 };
 

@@ -209,18 +209,19 @@ std::optional<std::string> SettingRestore::Run(RestoreTarget& target) {
       log::Debug("백업의 " + member.name + " 거부: " + member.refusal);
       continue;
     }
-    if (target.Has(member.name)) {
+    if (target.Has(member.name) && !forTheRest_) {
       asking_ = true;
       return member.name;
     }
-    Write(member, target, ClashAnswer::Skip);
+    Write(member, target, forTheRest_.value_or(ClashAnswer::Skip));
   }
   return std::nullopt;
 }
 
-std::optional<std::string> SettingRestore::Answer(ClashAnswer answer, RestoreTarget& target) {
+std::optional<std::string> SettingRestore::Answer(ClashAnswer answer, RestoreTarget& target, bool forTheRest) {
   if (!asking_) return Run(target);
   asking_ = false;
+  if (forTheRest) forTheRest_ = answer;
   Write(members_[next_], target, answer);
   ++next_;
   return Run(target);

@@ -61,8 +61,9 @@ class SettingRestore {
   // Restores member after member up to one whose name the target already has: that name is returned
   // and the restore waits for Answer. Nothing when every member is done.
   std::optional<std::string> Run(RestoreTarget& target);
-  // The user's answer for the name asked about, then runs on as Run does.
-  std::optional<std::string> Answer(ClashAnswer answer, RestoreTarget& target);
+  // The user's answer for the name asked about, then runs on as Run does; with `forTheRest` every later
+  // name that is taken gets the same answer without a question.
+  std::optional<std::string> Answer(ClashAnswer answer, RestoreTarget& target, bool forTheRest = false);
 
   // Ends the restore where it is: the member asked about and every one after it are skipped (or refused).
   void Stop();
@@ -92,6 +93,7 @@ class SettingRestore {
   std::set<std::string> names_;  // of every member that reads, kept free for them by a new name
   std::size_t next_ = 0;
   bool asking_ = false;
+  std::optional<ClashAnswer> forTheRest_;
   std::vector<RestoreLine> lines_;
 };
 

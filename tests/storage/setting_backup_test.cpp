@@ -343,6 +343,24 @@ TEST_F(Backup, TheReportCountsEachOutcomeAndNamesEachMember) {
   EXPECT_EQ(files.listedCount(), 4u);  // two created, two restored
 }
 
+TEST_F(Backup, OneAnswerForTheRestIsGivenToEveryLaterNameTaken) {
+  for (const ItemSettingData& data : ThreeSettings()) Create(data);
+  ASSERT_TRUE(BackUpSettings(folder, archive).written);
+  ASSERT_TRUE(files::Delete(PathOf("사냥용")));
+  std::string error;
+  std::optional<SettingRestore> restore = SettingRestore::Open(archive, error);
+  ASSERT_TRUE(restore);
+  // Shadow2 and 보스용 are taken, 사냥용 is free: one question only.
+  ASSERT_EQ(restore->Run(target), "Shadow2");
+  EXPECT_EQ(restore->Answer(ClashAnswer::KeepBoth, target, true), std::nullopt);
+  EXPECT_EQ(restore->Report(),
+            "추가 1개, 새 이름으로 추가 2개\n"
+            "· Shadow2 → Shadow2복원: 새 이름으로 추가\n"
+            "· 보스용 → 보스용복원: 새 이름으로 추가\n"
+            "· 사냥용: 추가");
+  EXPECT_EQ(FileNames(folder).size(), 5u);
+}
+
 TEST_F(Backup, StoppingAtAQuestionSkipsTheRestAndWritesNothingMore) {
   Create(ThreeSettings()[0]);
   const std::string kept = ReadFile(PathOf("보스용"));

@@ -155,20 +155,24 @@ Item {
         }
 
         // The back key on a question stops the restore there: nothing more is written, the report says so.
-        function test_the_back_key_on_a_question_stops_the_restore() {
+        // Then one answer for every name taken: a single question.
+        function test_the_back_key_stops_and_one_answer_serves_all() {
             tap("startButton")
             tryCompare(App, "screenName", "ITemSetting")
             create(alt)
+            create(hunt)
             var count = listedNames().length
             menu("TurnOnBackup")
             tryVerify(() => find("backupPanel").visible)
             var offered = App.field("backup/path").text
-            typeInto("backupPathField", offered.substr(0, offered.lastIndexOf("/")) + "/stop.zip")
+            var path = offered.substr(0, offered.lastIndexOf("/")) + "/stop.zip"
+            typeInto("backupPathField", path)
             tap("backUpButton")
             tryVerify(() => !find("backupPanel").visible)
+
             menu("TurnOnRestore")
             tryVerify(() => find("restorePanel").visible)
-            compare(find("restorePathField").text, offered.substr(0, offered.lastIndexOf("/")) + "/stop.zip")
+            compare(find("restorePathField").text, path)
             tap("restorePathField")
             keyClick(Qt.Key_Return)
             tryVerify(() => find("restoreClashPanel").visible)
@@ -179,7 +183,21 @@ Item {
             tap("restoreReportOk")
             tryVerify(() => !find("restoreReportPanel").visible)
             compare(listedNames().length, count)
+
+            menu("TurnOnRestore")
+            tap("restoreButton")
+            tryVerify(() => find("restoreClashPanel").visible)
+            verify(!find("clashForAllSwitch").checked)  // every restore starts asking one by one
+            tap("clashForAllSwitch")
+            tryVerify(() => App.toggle("restore/clashForAll").isOn)
+            tap("clashSkipButton")
+            tryVerify(() => find("restoreReportPanel").visible)
+            compare(find("restoreReportText").text.split("\n")[0], "건너뜀 " + count + "개")
+            tap("restoreReportOk")
+            tryVerify(() => !find("restoreReportPanel").visible)
+            compare(listedNames().length, count)
             remove(alt)
+            remove(hunt)
             keyClick(Qt.Key_Escape)
             tryCompare(App, "screenName", "Main")
         }
