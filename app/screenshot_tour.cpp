@@ -461,5 +461,11 @@ int main(int argc, char* argv[]) {
     tour.Invoke("ImportCode");
     tour.Shot("48_imported");
   }
+  // The open setting's header with both undo buttons live: the growth just applied taken back.
+  tour.Invoke("TurnOffItemSelectInfo");
+  tour.Invoke("Undo");
+  Settle(2200);
+  tour.Scroll("settingScroll", false);
+  tour.Shot("32_undo_redo_header");
   return 0;
 }

@@ -304,6 +304,11 @@ function main() {
   for (const [name, colour] of [['StarForceMark', '#FFE400'], ['AmazingMark', '#00FFFD']]) {
     if (writeIfChanged(path.join(args.out, 'Image', `${name}.svg`), starMarkPicture(star, colour), written)) ++changed;
   }
+  // The open setting's undo and redo buttons: the turning arrows in the header's text colour (Theme.text).
+  for (const [name, icon] of [['Undo', 'anticlockwise-rotation'], ['Redo', 'clockwise-rotation']]) {
+    const file = path.join(args.out, 'Image', 'UI', `${name}.svg`);
+    if (writeIfChanged(file, starMarkPicture(iconPath(icons, icon), '#eef2fa'), written)) ++changed;
+  }
   for (const [name, icon] of EXCEPTIONAL_PARTS) {
     const file = path.join(args.out, 'Image', 'ExceptionalPart', `${name}.svg`);
     if (writeIfChanged(file, itemPicture(iconPath(icons, icon), EXCEPTIONAL_COLOUR), written)) ++changed;

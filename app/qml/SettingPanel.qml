@@ -14,7 +14,7 @@ PanelShown {
         id: header
         anchors.left: parent.left
         anchors.right: parent.right
-        height: 96
+        height: 104
         color: Theme.surface
         z: 1
         ColumnLayout {
@@ -49,14 +49,43 @@ PanelShown {
                     implicitHeight: 40; Layout.preferredWidth: 72
                 }
             }
-            Text {
-                objectName: "classHeading"
-                text: App.label("classNameInSettingCanvas").text
-                color: Theme.accent
-                font.pixelSize: Theme.fontBody
-                Layout.alignment: Qt.AlignHCenter
+            RowLayout {
+                Layout.fillWidth: true
+                Text {
+                    objectName: "classHeading"
+                    text: App.label("classNameInSettingCanvas").text
+                    color: Theme.accent
+                    font.pixelSize: Theme.fontBody
+                    elide: Text.ElideRight
+                    horizontalAlignment: Text.AlignHCenter
+                    Layout.fillWidth: true
+                }
+                IconButton {
+                    objectName: "undoButton"
+                    text: App.caption("undo"); handler: "Undo"
+                    picture: App.image("setting/undoIcon")
+                    enabled: App.panel("setting/canUndo").shown
+                }
+                IconButton {
+                    objectName: "redoButton"
+                    text: App.caption("redo"); handler: "Redo"
+                    picture: App.image("setting/redoIcon")
+                    enabled: App.panel("setting/canRedo").shown
+                }
             }
         }
+    }
+
+    // Undo and redo on the desktop; a focused text field keeps these keys for its own text.
+    Shortcut {
+        sequences: ["Ctrl+Z"]
+        enabled: panel.visible
+        onActivated: App.invoke("Undo")
+    }
+    Shortcut {
+        sequences: ["Ctrl+Shift+Z", "Ctrl+Y"]
+        enabled: panel.visible
+        onActivated: App.invoke("Redo")
     }
 
     Flickable {

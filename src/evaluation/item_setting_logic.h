@@ -16,6 +16,7 @@
 namespace temset {
 
 class ItemSettingUIBase;
+class SettingHistory;
 
 // Holds the item setting being edited and the path of its file while it is open, draws the equipment
 // window and fills the item browser from the catalogue.
@@ -30,6 +31,8 @@ class ItemSettingLogic {
   SetOptionPrefabs setOptionPrefabs;
   // Opens the detail panel on an inventory item when its entry is tapped; may stay null.
   ItemSettingUIBase* itemSettingUI = nullptr;
+  // The undo steps of the open setting, which every applied change adds to; may stay null (no undo).
+  SettingHistory* history = nullptr;
   EntryTemplate itemButtonPrefab = kItemButtonPrefab;
   // Image 0 the icon, image 1 its potential frame.
   EntryTemplate inventoryButtonPrefab{0, 2};

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "evaluation/item_setting_logic.h"
+#include "evaluation/setting_history.h"
 #include "storage/is_file_manager.h"
 #include "storage/item_setting_ui_base.h"
 
@@ -27,7 +28,16 @@ class SettingChanges {
   // confirmation (none when empty).
   bool Apply(const Edit& edit, const std::function<void()>& redraw = {}, std::string_view confirmation = {});
 
+  // The open setting as it was before its last applied change, or with the last undone change made again,
+  // saved the same way: on success memory takes it, the combat power is shown, `redraw` runs and the step
+  // is said in a pop-up; when the save fails (the user has been told) or there is no such step, nothing
+  // changed, the history neither. Both need the logic's history.
+  bool Undo(const std::function<void()>& redraw = {});
+  bool Redo(const std::function<void()>& redraw = {});
+
  private:
+  bool Step(bool forward, const std::function<void()>& redraw);
+
   ItemSettingLogic& logic_;
   ISFileManager& fileManager_;
   ItemSettingUIBase& ui_;

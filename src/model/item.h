@@ -128,6 +128,8 @@ class Item {
   int Get2MAG() const;
 
   bool IsEmpty() const { return type == ItemType::NULL_; }
+  // Every field, the unsaved completed upgrades too: an undo step keeps only the items a change touched.
+  bool operator==(const Item&) const = default;
 };
 
 }  // namespace temset

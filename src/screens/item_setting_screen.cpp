@@ -49,7 +49,8 @@ ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PanelStack& panelStack, P
       shareCodeForm(panelStack, popUps, fileManager, itemSettingLogic, host.clipboard()),
       listActions(panelStack, popUps, fileManager, itemSettingLogic, ui, widgets.itemSettingCanvas),
       backupUI(panelStack, popUps, fileManager, backupWidgets, UserHomeFolder()),
-      settingComparePanel(panelStack, popUps, settingList, itemSettingLogic, compareWidgets) {
+      settingComparePanel(panelStack, popUps, settingList, itemSettingLogic, compareWidgets),
+      settingUndo(ui, widgets, itemInfo, popUps) {
   itemInfo.additionalManager = &additionalManager;
   itemInfo.starForceManager = &starForceManager;
   itemInfo.spellManager = &spellManager;
@@ -158,6 +159,7 @@ ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PanelStack& panelStack, P
   RegisterExceptional();
   RegisterSoul();
   RegisterGrowth();
+  RegisterUndo();
   RegisterCompare();
   RegisterBackup();
   RegisterSettingList();

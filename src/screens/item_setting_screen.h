@@ -17,6 +17,7 @@
 #include "screens/screen.h"
 #include "screens/screen_menu.h"
 #include "screens/set_option_pager.h"
+#include "screens/setting_undo.h"
 #include "screens/share_code_form.h"
 #include "screens/setting_list_actions.h"
 #include "screens/setting_backup_ui.h"
@@ -74,6 +75,8 @@ class ItemSettingScreen : public Screen {
   // Two saved settings side by side.
   CompareWidgets compareWidgets;
   SettingComparePanel settingComparePanel;
+  // Undo and redo of the open setting's changes.
+  SettingUndo settingUndo;
 
  private:
   // The screen's repeated widgets: the slots, the browser's kinds, the extra-stat fields.
@@ -85,6 +88,7 @@ class ItemSettingScreen : public Screen {
   void RegisterExceptional();
   void RegisterSoul();
   void RegisterGrowth();
+  void RegisterUndo();
   void RegisterShareCode();
   // The list's filter, order, combat power and its rename and duplicate.
   void RegisterSettingList();
