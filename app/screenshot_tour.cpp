@@ -467,5 +467,27 @@ int main(int argc, char* argv[]) {
   Settle(2200);
   tour.Scroll("settingScroll", false);
   tour.Shot("32_undo_redo_header");
+  {
+    // The settings list: by name with each entry's class and combat power, the setting just made marked and
+    // in view, the most recently changed first, the name filter, an entry's menu and the rename form.
+    auto& screen = tour.Settings();
+    auto& list = screen.fileManager.list();
+    while (!app.core().backStack().OpenPanels().empty()) app.core().backStack().PopAndSetFalse();  // to the list
+    for (const char* name : {"보스용", "10층", "Zeta", "사냥용"})
+      screen.fileManager.CreateISToJson(
+          temset::ItemSettingData(name, temset::CharacterClassGroup::Warrior, temset::CharacterClass::Hero));
+    tour.Shot("60_list_by_name");
+    list.recentFirst.SetIsOn(true);
+    tour.Shot("61_list_recent_first");
+    list.recentFirst.SetIsOn(false);
+    list.filterField.SetText("ㅂㅅ");
+    tour.Shot("62_list_filter");
+    list.filterField.SetText("");
+    app.invoke(QStringLiteral("settingList/manage"), list.RowOf(screen.fileManager.folder() + "/보스용.json"));
+    tour.Shot("63_list_entry_menu");
+    app.invoke(QStringLiteral("settingList/entryMenu/choose"), 0);  // 이름 바꾸기, as tapped
+    tour.Shot("64_list_rename_form");
+    tour.Invoke("CancelSettingName");
+  }
   return 0;
 }

@@ -15,7 +15,9 @@
 #include "full_setting.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/resources.h"
 #include "platform/widgets.h"
+#include "screens/setting_list_actions.h"
 #include "storage/is_file_manager.h"
 #include "storage/listing_index.h"
 #include "storage/setting_json.h"
@@ -120,6 +122,11 @@ bool ListOnce(const std::string& folder, std::chrono::system_clock::time_point n
   CountingPopUps popUps;
   ISFileManager manager(folder, list, popUps);
   manager.clock = [now] { return now; };
+  // Each entry's combat power, as the app's list shows it.
+  static const FolderResources resources(TEMSET_SOURCE_DIR "/resources");
+  static const SetOptionPrefabs setCards = LoadSetCardTemplates(resources);
+  manager.figureOf = [](const ItemSettingData& data) { return EntryPowerLine(data, setCards); };
+  manager.figureKind = kEntryPowerKind;
   const std::vector<std::string> paths = manager.LoadItemSettingsFromFile();
   benchmark::DoNotOptimize(paths.data());
   return manager.listedCount() == kSettingCount && popUps.count == 0 && quiet.errors == 0;

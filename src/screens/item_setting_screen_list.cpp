@@ -3,14 +3,18 @@
 
 namespace temset {
 
+std::string EntryPowerLine(const ItemSettingData& data, const SetOptionPrefabs& setCards) {
+  PowerFigure figure = FigureOf(data, setCards);
+  return figure.factors.power ? "전투력 " + figure.text : std::move(figure.text);
+}
+
 void ItemSettingScreen::RegisterSettingList() {
   // Each entry's combat power, computed as the open setting's is. The listing's index keeps the lines with
   // the digest of the build (the rules, the catalogue and the set cards among it), so none is ever stale.
   fileManager.figureOf = [this](const ItemSettingData& data) {
-    PowerFigure figure = FigureOf(data, itemSettingLogic.setOptionPrefabs);
-    return figure.factors.power ? "전투력 " + figure.text : std::move(figure.text);
+    return EntryPowerLine(data, itemSettingLogic.setOptionPrefabs);
   };
-  fileManager.figureKind = "전투력 1";
+  fileManager.figureKind = kEntryPowerKind;
 
   SettingList& list = fileManager.list();
   registry.Add(list.filterPanel.name(), list.filterPanel);

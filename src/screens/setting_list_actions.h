@@ -4,6 +4,7 @@
 #include <string>
 
 #include "evaluation/item_setting_logic.h"
+#include "evaluation/set_card_templates.h"
 #include "platform/panel_stack.h"
 #include "platform/widget_registry.h"
 #include "platform/widgets.h"
@@ -56,5 +57,11 @@ class SettingListActions {
   std::string formPath_;
   Mode mode_ = Mode::Rename;
 };
+
+// The combat-power line of a listed setting's entry: "전투력 " and the figure, or the message shown
+// instead of one; what the setting shows when opened.
+std::string EntryPowerLine(const ItemSettingData& data, const SetOptionPrefabs& setCards);
+// The name of the rules and data that make the lines, for the listing's index (with the build's digest).
+inline constexpr std::string_view kEntryPowerKind = "전투력 1";
 
 }  // namespace temset

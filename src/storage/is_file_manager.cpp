@@ -89,7 +89,7 @@ std::string_view ISFileManager::CheckSettingName(std::string_view name) {
 
 void ISFileManager::Relist(const std::string& path, const ItemSettingData& data) {
   list_.Put({path, SettingNameOf(path), data.charaacterClass, figureOf ? figureOf(data) : std::string(),
-             ChangedAt(files::StampOf(path))});
+             ChangedAt(files::StampOf(path)), {}});
   list_.Redraw();
 }
 
@@ -145,7 +145,7 @@ std::vector<std::string> ISFileManager::LoadItemSettingsFromFile() {
     }
     // The file's name is the setting's: a copy, a rename or another system's spelling of the name
     // lists under the name the user sees in the folder (and takes it when opened).
-    list_.Put({path, SettingNameOf(path), verdict.cls, std::move(verdict.power), ChangedAt(stamp)});
+    list_.Put({path, SettingNameOf(path), verdict.cls, std::move(verdict.power), ChangedAt(stamp), {}});
   }
   list_.Redraw();
   if (unreadable > 0) popUps_.GeneratePopUp(UnreadableMessage(unreadable));

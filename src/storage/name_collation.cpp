@@ -101,13 +101,46 @@ bool Finds(const Unit& typed, const Unit& name) {
 
 }  // namespace
 
+// Each unit as bytes that compare as the units do: its group (1 to 4), then fixed-size parts, a run of digits
+// with its length first; 0 ends the units (a name that is the start of another comes first), and the name's
+// own bytes follow for the last word.
+std::string SettingNameKey(std::string_view name) {
+  std::string key;
+  key.reserve(4 * name.size() + 1);
+  const auto byte = [&key](int value) { key += static_cast<char>(static_cast<unsigned char>(value)); };
+  for (const Unit& u : UnitsOf(name, true)) {
+    byte(static_cast<int>(u.group) + 1);
+    switch (u.group) {
+      case Group::Digits: {
+        const std::size_t length = std::min<std::size_t>(u.digits.size(), 0xFFFF);
+        byte(static_cast<int>(length >> 8));
+        byte(static_cast<int>(length & 0xFF));
+        key.append(u.digits.substr(0, length));
+        break;
+      }
+      case Group::Hangul:
+        byte(u.first);
+        byte(u.second);
+        byte(u.third);
+        break;
+      case Group::Latin:
+        byte(u.first);
+        break;
+      case Group::Other:  // below 0x110100: three bytes
+        byte(u.first >> 16);
+        byte((u.first >> 8) & 0xFF);
+        byte(u.first & 0xFF);
+        break;
+    }
+  }
+  byte(0);
+  key.append(name);
+  return key;
+}
+
 int CompareSettingNames(std::string_view a, std::string_view b) {
-  const std::vector<Unit> x = UnitsOf(a, true), y = UnitsOf(b, true);
-  const std::size_t n = std::min(x.size(), y.size());
-  for (std::size_t i = 0; i < n; ++i)
-    if (const int c = Compare(x[i], y[i]); c != 0) return c;
-  if (x.size() != y.size()) return x.size() < y.size() ? -1 : 1;
-  return a.compare(b) < 0 ? -1 : a == b ? 0 : 1;
+  const int c = SettingNameKey(a).compare(SettingNameKey(b));
+  return c < 0 ? -1 : c > 0 ? 1 : 0;
 }
 
 bool NameMatchesFilter(std::string_view name, std::string_view filter) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // The order of setting names in the list and the list's name filter.
@@ -14,6 +15,10 @@ namespace temset {
 int CompareSettingNames(std::string_view a, std::string_view b);
 
 inline bool SettingNameBefore(std::string_view a, std::string_view b) { return CompareSettingNames(a, b) < 0; }
+
+// Bytes whose plain order (as std::string compares) is the order above: a list sorts by them without
+// decoding a name at every comparison.
+std::string SettingNameKey(std::string_view name);
 
 // Whether the name contains what was typed into the filter, as the order sees characters: Latin letters
 // of either case, and a lone consonant stands for any syllable it begins (ㅂㅅ finds 보스). Spaces typed are

@@ -10,8 +10,21 @@ namespace temset {
 
 SettingList::SettingList(Container& contentTr, ISFileManager& fileManager)
     : contentTr_(contentTr), fileManager_(fileManager) {
-  filterField.onValueChanged = [this](InputField&) { Redraw(); };
-  recentFirst.onValueChanged = [this](Toggle&) { Redraw(); };
+  // Another order or filter shows its rows from the first.
+  filterField.onValueChanged = [this](InputField&) {
+    Redraw();
+    Focus(0);
+  };
+  recentFirst.onValueChanged = [this](Toggle&) {
+    Redraw();
+    Focus(0);
+  };
+}
+
+void SettingList::Focus(int row) {
+  if (row < 0 || static_cast<std::size_t>(row) >= rows_.size()) return;
+  focusRow.SetText("");
+  focusRow.SetText(std::to_string(row));
 }
 
 SettingList::~SettingList() {
@@ -23,6 +36,7 @@ SettingList::~SettingList() {
 }
 
 void SettingList::Put(ListedSetting setting) {
+  setting.sortKey = SettingNameKey(setting.name);
   std::string path = setting.path;
   settings_.insert_or_assign(std::move(path), std::move(setting));
 }
@@ -52,10 +66,7 @@ void SettingList::Highlight(const std::string& path) {
   const ListedSetting* setting = Find(path);
   if (setting != nullptr && !NameMatchesFilter(setting->name, filterField.text())) filterField.SetTextWithoutNotify("");
   Redraw();
-  const int row = RowOf(path);
-  if (row < 0) return;
-  focusRow.SetText("");
-  focusRow.SetText(std::to_string(row));
+  Focus(RowOf(path));
 }
 
 void SettingList::Redraw() {
@@ -69,11 +80,11 @@ void SettingList::Redraw() {
   if (recentFirst.isOn())
     std::sort(rows_.begin(), rows_.end(), [](const ListedSetting* a, const ListedSetting* b) {
       if (a->changedAt != b->changedAt) return a->changedAt > b->changedAt;
-      return SettingNameBefore(a->name, b->name);
+      return a->sortKey < b->sortKey;
     });
   else
     std::sort(rows_.begin(), rows_.end(),
-              [](const ListedSetting* a, const ListedSetting* b) { return SettingNameBefore(a->name, b->name); });
+              [](const ListedSetting* a, const ListedSetting* b) { return a->sortKey < b->sortKey; });
 
   Container::Batch batch(contentTr_);
   while (objects_.size() > rows_.size()) {

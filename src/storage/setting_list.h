@@ -20,6 +20,7 @@ struct ListedSetting {
   CharacterClass charaacterClass = CharacterClass::NULL_;
   std::string power;           // the combat-power line; "" when none is known
   std::int64_t changedAt = 0;  // the file's last change of content, in nanoseconds since the epoch
+  std::string sortKey;         // made from the name when listed
 };
 
 // The saved-settings list: every listed setting, shown through the name filter in the chosen order (by
@@ -61,6 +62,9 @@ class SettingList {
   std::size_t size() const { return settings_.size(); }
 
  private:
+  // Tells the view to bring the row into view; nothing for a row that is not there.
+  void Focus(int row);
+
   Container& contentTr_;
   ISFileManager& fileManager_;
   std::map<std::string, ListedSetting> settings_;  // by path

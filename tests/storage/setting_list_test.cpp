@@ -71,8 +71,10 @@ TEST_F(List, SortsByNameOrByTheLastChangeAndFilters) {
   EXPECT_EQ(Rows(2), (std::vector<std::string>{"레벨 202", "레벨 203", "레벨 204", "레벨 205", "레벨 200", "레벨 201"}));
   EXPECT_EQ(Rows(1)[0], "히어로");
 
+  l.focusRow.SetText("5");  // the view was further down
   l.recentFirst.SetIsOn(true);
   EXPECT_EQ(Rows(), (std::vector<std::string>{"보스2", "보스", "가", "10", "Boss", "하"}));
+  EXPECT_EQ(l.focusRow.text(), "0") << "another order shows its first rows";
 
   // Six settings: the filter is offered; ㅂ finds the names with a syllable of ㅂ.
   EXPECT_TRUE(l.filterPanel.shown());
@@ -106,10 +108,10 @@ TEST_F(List, ANewSettingIsMarkedAndBroughtIntoViewPastAFilter) {
   EXPECT_EQ(Rows()[0], "가");
   EXPECT_EQ(list.GetChild(0).images[0]->color(), SettingList::kHighlight);
   EXPECT_EQ(list.GetChild(1).images[0]->color().a, 0.0f);
-  EXPECT_EQ(told, (std::vector<std::string>{"0"}));
+  EXPECT_EQ(told, (std::vector<std::string>{"", "0"}));
   // Told again for the next one, though at the same row.
   ASSERT_TRUE(m.CreateISToJson(ItemSettingData("1", CharacterClassGroup::Warrior, CharacterClass::Hero)));
-  EXPECT_EQ(told, (std::vector<std::string>{"0", "", "0"}));
+  EXPECT_EQ(told, (std::vector<std::string>{"", "0", "", "0"}));
   EXPECT_EQ(list.GetChild(1).images[0]->color().a, 0.0f) << "one mark at a time";
 }
 
