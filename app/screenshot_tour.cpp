@@ -210,7 +210,13 @@ int main(int argc, char* argv[]) {
   tour.Shot("13_item_browser");
   tour.Settings().widgets.itemClassGroupDropdown.SetValue(1);
   tour.Shot("14_item_browser_warrior");
-  tour.Settings().widgets.itemListTr.GetChild(12).Click();  // 제네시스 투핸드소드 from the catalogue
+  for (std::size_t k = 0; k < tour.Settings().widgets.itemListTr.childCount(); ++k) {
+    temset::Entry& entry = tour.Settings().widgets.itemListTr.GetChild(k);
+    if (entry.labels[0]->text() == "제네시스 투핸드소드") {
+      entry.Click();
+      break;
+    }
+  }
   tour.Shot("15_detail_catalogue_weapon");
   tour.Invoke("TurnOffItemSelectInfo");
   tour.Invoke("TurnOffSelectWindow");
@@ -488,6 +494,36 @@ int main(int argc, char* argv[]) {
     app.invoke(QStringLiteral("settingList/entryMenu/choose"), 0);  // 이름 바꾸기, as tapped
     tour.Shot("64_list_rename_form");
     tour.Invoke("CancelSettingName");
+  }
+  {
+    // The item browser from the weapon slot of the level-180 호영 (a thief): the empty first option with its
+    // way to the thief's weapons, those by level (the level-200 ones marked red) with what each would do,
+    // then best first, then a search.
+    auto& screen = tour.Settings();
+    if (screen.widgets.itemSettingCanvas->shown()) tour.Invoke("TurnOffItemSetting");
+    Settle(2500);
+    for (std::size_t k = 0; k < screen.settingList.childCount(); ++k) {
+      temset::Entry& entry = screen.settingList.GetChild(k);
+      if (!entry.labels.empty() && entry.labels[0]->text() == "호영") {
+        entry.Click();
+        break;
+      }
+    }
+    if (screen.widgets.itemSettingCanvas->shown()) {
+      screen.widgets.level_text.SetText("180");
+      tour.Invoke("SetPlusStats");
+      Settle(2500);
+      app.invoke(QStringLiteral("ClickEquipmentWindowBtn"), 7);
+      tour.Shot("50_browser_weapon_slot_empty");
+      tour.Invoke("ShowOwnClassGroup");
+      tour.Shot("51_browser_own_group_by_level");
+      screen.widgets.itemPowerOrderToggle.SetIsOn(true);
+      tour.Shot("52_browser_power_order");
+      screen.widgets.itemSearchField.SetText("제네시스");
+      tour.Shot("53_browser_search");
+      tour.Invoke("TurnOffSelectWindow");
+      tour.Invoke("TurnOffItemSetting");
+    }
   }
   return 0;
 }

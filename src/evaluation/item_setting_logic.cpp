@@ -4,6 +4,7 @@
 
 #include "catalogue/item_pictures.h"
 #include "evaluation/combat_power.h"
+#include "evaluation/item_browser.h"
 #include "storage/item_setting_ui_base.h"
 
 namespace temset {
@@ -107,29 +108,27 @@ void ItemSettingLogic::SetItems(ItemSettingData _itemSettingData, std::array<Equ
   }
 }
 
-void ItemSettingLogic::SearchItems(ItemType _itemType, Container& tr, int _cell) {
+void ItemSettingLogic::SearchItems(ItemType _itemType, Container& tr, int _cell, BrowserOrder order) {
   // Only kinds with a list of their own are browsed; anything else (a secondary-weapon kind, a value
   // from outside the enumeration) browses an empty list.
-  const int k = static_cast<int>(_itemType);
-  const std::vector<Item>* list = k >= 0 && static_cast<std::size_t>(k) < itemDictionary.itemListList.size()
-                                      ? itemDictionary.itemListList[static_cast<std::size_t>(k)]
-                                      : nullptr;
-  const std::size_t n = list ? list->size() : 0;
+  const std::vector<BrowserRow> rows = BrowserRows(*this, _itemType, _cell, order);
+  const int level = itemSettingData.plusStat.Level;
 
   Container::Batch batch(tr);
   for (std::size_t i = 0; i < tr.childCount(); ++i) {
     Entry& entry = tr.GetChild(i);
     ItemButtonCTR* button = ItemButtonOf(entry);
-    if (i >= n) {
+    if (i >= rows.size()) {
       if (button) button->reqClassGroup = CharacterClassGroup::Fail;
       continue;
     }
-    const Item& item = (*list)[i];
+    const Item& item = *rows[i].item;
     if (button) {
       button->itemType = _itemType;
       button->reqClassGroup = item.reqClassGroup;
       button->reqClass = item.reqClass;
       button->cell = _cell;
+      button->index = rows[i].index;
     }
     if (!entry.images.empty()) {
       // The browsed kind's folder, so the whole secondary-weapon list comes from one folder.
@@ -137,21 +136,37 @@ void ItemSettingLogic::SearchItems(ItemType _itemType, Container& tr, int _cell)
       entry.images[0]->SetSprite(sprite.source);
       ResizeImage(*entry.images[0], sprite, kBrowserPictureSize);
     }
-    if (entry.labels.size() >= 1) entry.labels[0]->SetText(item.name);
-    if (entry.labels.size() >= 2) entry.labels[1]->SetText(std::to_string(item.reqLev) + "Lv");
+    const auto label = [&entry](std::size_t k) { return k < entry.labels.size() ? entry.labels[k].get() : nullptr; };
+    if (Label* name = label(0)) name->SetText(item.name);
+    if (Label* lev = label(1)) {
+      lev->SetText(std::to_string(item.reqLev) + "Lv");
+      // Above the character's level the item is still offered, marked.
+      lev->SetColor(item.reqLev > level ? kLevelAboveColor : kLevelColor);
+    }
+    if (Label* set = label(2)) {
+      set->SetText(SetLineText(item));
+      set->SetColor(kDimLineColor);
+    }
+    if (Label* power = label(3)) {
+      const auto& change = rows[i].change;
+      power->SetText(PowerChangeText(change));
+      power->SetColor(!change || *change == 0 ? kDimLineColor : *change > 0 ? kGainColor : kLossColor);
+    }
   }
 }
 
-void ItemSettingLogic::DisplayCertainItem(CharacterClassGroup _classGroup, Container& tr) {
+void ItemSettingLogic::DisplayCertainItem(CharacterClassGroup _classGroup, Container& tr, std::string_view nameQuery) {
   const bool takesHybrid = _classGroup == CharacterClassGroup::Thief || _classGroup == CharacterClassGroup::Pirate;
   Container::Batch batch(tr);
   for (std::size_t i = 0; i < tr.childCount(); ++i) {
     Entry& entry = tr.GetChild(i);
     const ItemButtonCTR* button = ItemButtonOf(entry);
     const CharacterClassGroup g = button ? button->reqClassGroup : CharacterClassGroup::Fail;
+    const std::string_view name = entry.labels.empty() ? std::string_view() : entry.labels[0]->text();
     // An entry that stands for no item stays hidden even if Fail itself is asked for.
     entry.SetActive(g != CharacterClassGroup::Fail &&
-                    (g == _classGroup || (takesHybrid && g == CharacterClassGroup::Hybrid)));
+                    (g == _classGroup || (takesHybrid && g == CharacterClassGroup::Hybrid)) &&
+                    NameMatches(name, nameQuery));
   }
 }
 

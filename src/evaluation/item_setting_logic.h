@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "catalogue/item_dictionary.h"
 #include "evaluation/equipment_slot.h"
@@ -51,10 +52,13 @@ class ItemSettingLogic {
   const std::string& GetCurPath() const { return curPath; }
   const Resources& resources() const { return resources_; }
 
-  // Fills the browser's entries with the catalogue list of `_itemType`; `_cell` is the empty slot the
-  // browser was opened from. Shows and hides nothing: DisplayCertainItem follows.
-  void SearchItems(ItemType _itemType, Container& tr, int _cell = -1);
-  void DisplayCertainItem(CharacterClassGroup _classGroup, Container& tr);
+  // Fills the browser's entries with the catalogue list of `_itemType` in `order`; `_cell` is the empty slot
+  // the browser was opened from, for which each entry also says what the item would do there. Shows and
+  // hides nothing: DisplayCertainItem follows.
+  void SearchItems(ItemType _itemType, Container& tr, int _cell = -1,
+                   BrowserOrder order = BrowserOrder::LevelThenName);
+  // Shows the entries of the class group whose names the search keeps (an empty query keeps all).
+  void DisplayCertainItem(CharacterClassGroup _classGroup, Container& tr, std::string_view nameQuery = {});
 
   // Fits the picture into a `wh` square, keeping its shape.
   static void ResizeImage(Image& rT, const SpriteInfo& _sprite, int wh);

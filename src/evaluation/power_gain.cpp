@@ -81,7 +81,7 @@ std::vector<RankedItem> RankSlot(const ItemSettingLogic& itemSettingLogic, int s
       d.items[static_cast<std::size_t>(slot)] = item.DeepCopy();
       return true;
     });
-    ranked.push_back({i, &item, PowerChange(before, *after), after->text});
+    ranked.push_back({i, &item, PowerChange(before, *after), after->text, after->factors.power});
   }
   std::stable_sort(ranked.begin(), ranked.end(), [](const RankedItem& a, const RankedItem& b) {
     if (a.change.has_value() != b.change.has_value()) return a.change.has_value();

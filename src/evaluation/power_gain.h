@@ -51,6 +51,7 @@ struct RankedItem {
   const Item* item = nullptr;
   std::optional<std::int64_t> change;  // empty when either figure is a message
   std::string textAfter;
+  std::optional<std::int64_t> powerAfter;  // empty when the figure after is a message
 };
 
 // The catalogue items of `kind` that the setting's class group may wear, each put into `slot` as the

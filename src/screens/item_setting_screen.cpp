@@ -6,6 +6,7 @@
 #include "enhancement/item_info_rows.h"
 #include "enhancement/item_info_texts.h"
 #include "enhancement/stat_layer_colors.h"
+#include "evaluation/slot_places.h"
 #include "model/my_extension.h"
 #include "platform/files.h"
 #include "platform/rich_text.h"
@@ -92,7 +93,7 @@ ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PanelStack& panelStack, P
   registry.Add("level_text", w.level_text);
   RegisterTables();
 
-  // The browser holds an entry for every item of the longest list; entry k stands for item k.
+  // The browser holds an entry for every item of the longest list.
   std::size_t longest = 0;
   for (const auto* list : itemSettingLogic.itemDictionary.itemListList) longest = std::max(longest, list->size());
   MakeBrowserEntries(w.itemListTr, longest);
@@ -124,7 +125,6 @@ ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PanelStack& panelStack, P
   AddCaption("previous", "이전");
   AddCaption("next", "다음");
   AddCaption("addItem", "아이템 추가");
-  AddCaption("browserEmpty", "이 직업군의 아이템이 없습니다.\n위에서 직업군을 고르세요.");
   AddCaption("typeSelectTitle", "아이템 종류");
   AddCaption("inventory", "인벤토리");
   AddCaption("inventoryHint", "추가한 아이템과 해제한 아이템이 여기에 모입니다.");
@@ -159,6 +159,7 @@ ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PanelStack& panelStack, P
   RegisterExceptional();
   RegisterSoul();
   RegisterGrowth();
+  RegisterBrowser();
   RegisterUndo();
   RegisterCompare();
   RegisterBackup();
@@ -242,14 +243,12 @@ void ItemSettingScreen::RegisterItemInfo() {
   // Entry k of a choice panel calls its handler with k. The entries come in the order of their slots in the
   // equipment window, top to bottom in their column, each saying which one it fills.
   const auto addChoices = [this](std::string table, std::span<Image> pictures) {
-    static constexpr std::array<std::string_view, 4> kPlaces{"위에서 첫 번째 칸", "위에서 두 번째 칸",
-                                                             "위에서 세 번째 칸", "위에서 네 번째 칸"};
-    const int count = static_cast<int>(std::min(pictures.size(), kPlaces.size()));
+    const int count = static_cast<int>(std::min(pictures.size(), kSlotPlaces.size()));
     std::vector<TableRow> entries;
     for (int place = 0; place < count; ++place) {
       const int entry = count - place;  // entry k fills slot base − k: the topmost slot first
       TableRow& row = AddRow(entries, std::to_string(entry), "entry",
-                             std::string(kPlaces[static_cast<std::size_t>(place)]), entry);
+                             std::string(kSlotPlaces[static_cast<std::size_t>(place)]), entry);
       AddPart(registry, row, "picture", table + "/" + row.key, pictures[static_cast<std::size_t>(entry) - 1]);
     }
     registry.AddTable(std::move(table), std::move(entries));

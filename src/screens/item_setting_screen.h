@@ -88,6 +88,7 @@ class ItemSettingScreen : public Screen {
   void RegisterExceptional();
   void RegisterSoul();
   void RegisterGrowth();
+  void RegisterBrowser();
   void RegisterUndo();
   void RegisterShareCode();
   // The list's filter, order, combat power and its rename and duplicate.

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "evaluation/item_browser.h"
 #include "evaluation/setting_changes.h"
 #include "model/enum_names.h"
 #include "model/my_extension.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr std::string_view kChooseClassPrompt = "직업을 선택하세요";
 constexpr std::string_view kZeroWidthSpace = "\u200B";
+constexpr std::string_view kEmptyGroupText = "이 직업군의 아이템이 없습니다.";
+constexpr std::string_view kNothingFoundText = "이 직업군에는 찾는 이름의 아이템이 없습니다.";
 
 bool AllowedInName(char32_t c) {
   return (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') ||
@@ -122,23 +125,48 @@ void ItemSettingUI::TurnOffItemSetting() { Close(w_.itemSettingCanvas); }
 void ItemSettingUI::TurnOnTypeSelect() { Open(w_.typeSelectCanvas); }
 void ItemSettingUI::TurnOffTypeSelect() { Close(w_.typeSelectCanvas); }
 
+void ItemSettingUI::OpenBrowser(ItemType kind, int cell) {
+  browsedKind_ = kind;
+  browsedCell_ = cell;
+  openingBrowser_ = true;
+  w_.itemClassGroupDropdown.SetValue(0);
+  w_.itemSearchField.SetText("");
+  w_.itemPowerOrderToggle.SetIsOn(false);
+  openingBrowser_ = false;
+  itemSettingLogic.SearchItems(kind, w_.itemListTr, cell);
+  w_.itemSelectTitle.SetText(BrowserTitle(kind, cell));
+  w_.itemPowerOrderPanel.SetActive(cell >= 0);
+  ShowBrowsedEntries();
+  panelStack_.PushAndSetTrue(w_.itemSelectCanvas);
+}
+
+void ItemSettingUI::ShowBrowsedEntries() {
+  const int group = w_.itemClassGroupDropdown.value();
+  const std::string& query = w_.itemSearchField.text();
+  itemSettingLogic.DisplayCertainItem(static_cast<CharacterClassGroup>(group), w_.itemListTr, query);
+  bool any = false;
+  for (std::size_t i = 0; i < w_.itemListTr.childCount() && !any; ++i) any = w_.itemListTr.GetChild(i).shown();
+  w_.itemEmptyText.SetText(any ? std::string() : query.empty() ? std::string(kEmptyGroupText)
+                                                               : std::string(kNothingFoundText));
+  // Option 0 lists the items every class wears, which no weapon is: the way out is one tap.
+  const int own = static_cast<int>(itemSettingLogic.GetItemSettingData().charaacterClassGroup);
+  const bool offer = !any && own >= 1 && own <= static_cast<int>(CharacterClassGroup::Hybrid) && own != group;
+  w_.itemOwnGroupCaption.SetText(
+      offer ? std::string(MyExtension::ToFriendlyString(static_cast<CharacterClassGroup>(own))) + " 아이템 보기"
+            : std::string());
+  w_.itemOwnGroupPanel.SetActive(offer);
+}
+
 void ItemSettingUI::TurnOnSelectWindowWithType(int _type) {
   if (_type < 0 || _type > static_cast<int>(ItemType::Heart)) return;
-  w_.itemClassGroupDropdown.SetValue(0);
-  itemSettingLogic.SearchItems(static_cast<ItemType>(_type), w_.itemListTr);
-  itemSettingLogic.DisplayCertainItem(static_cast<CharacterClassGroup>(w_.itemClassGroupDropdown.value()),
-                                      w_.itemListTr);
-  panelStack_.PushAndSetTrue(w_.itemSelectCanvas);
+  OpenBrowser(static_cast<ItemType>(_type), -1);
 }
 
 void ItemSettingUI::ClickEquipmentWindowBtn(int idx) {
   if (idx < 0 || static_cast<std::size_t>(idx) >= kSlotCount) return;
   const Item& item = itemSettingLogic.GetItemSettingData().items[static_cast<std::size_t>(idx)];
   if (item.type == ItemType::NULL_) {
-    w_.itemClassGroupDropdown.SetValue(0);
-    itemSettingLogic.SearchItems(ItemSettingLogic::TypeFromIndex(idx), w_.itemListTr, idx);
-    itemSettingLogic.DisplayCertainItem(CharacterClassGroup::NULL_, w_.itemListTr);
-    panelStack_.PushAndSetTrue(w_.itemSelectCanvas);
+    OpenBrowser(ItemSettingLogic::TypeFromIndex(idx), idx);
     return;
   }
   panelStack_.PushAndSetTrue(w_.itemSelectInfoPanel);
@@ -147,10 +175,11 @@ void ItemSettingUI::ClickEquipmentWindowBtn(int idx) {
 
 void ItemSettingUI::TurnOnItemSelectInfo(Entry& browserEntry) {
   const ItemButtonCTR* button = ItemButtonOf(browserEntry);
-  const int position = w_.itemListTr.IndexOf(&browserEntry);
-  if (button == nullptr || position < 0 || button->reqClassGroup == CharacterClassGroup::Fail) return;
+  if (button == nullptr || w_.itemListTr.IndexOf(&browserEntry) < 0 ||
+      button->reqClassGroup == CharacterClassGroup::Fail)
+    return;
   panelStack_.PushAndSetTrue(w_.itemSelectInfoPanel);
-  if (openItemInfo) openItemInfo(button->itemType, position, false, false, button->cell);
+  if (openItemInfo) openItemInfo(button->itemType, static_cast<int>(button->index), false, false, button->cell);
 }
 
 void ItemSettingUI::TurnOffSelectWindow() {
@@ -196,9 +225,30 @@ void ItemSettingUI::OnNameFieldChanged(InputField& inputField) {
   w_.settingName.SetText(inputField.text().empty() ? std::string(kZeroWidthSpace) : inputField.text());
 }
 
-void ItemSettingUI::OnItemClassChanged(Dropdown& dropdown) {
-  itemSettingLogic.DisplayCertainItem(static_cast<CharacterClassGroup>(dropdown.value()), w_.itemListTr);
+void ItemSettingUI::OnItemClassChanged(Dropdown&) {
+  if (openingBrowser_) return;
+  ShowBrowsedEntries();
   w_.itemSelectScrollbar.SetValue(1);
+}
+
+void ItemSettingUI::OnItemSearchChanged(InputField&) {
+  if (openingBrowser_) return;
+  ShowBrowsedEntries();
+  w_.itemSelectScrollbar.SetValue(1);
+}
+
+void ItemSettingUI::OnPowerOrderChanged(Toggle& toggle) {
+  if (openingBrowser_ || browsedCell_ < 0) return;
+  itemSettingLogic.SearchItems(browsedKind_, w_.itemListTr, browsedCell_,
+                               toggle.isOn() ? BrowserOrder::PowerChange : BrowserOrder::LevelThenName);
+  ShowBrowsedEntries();
+  w_.itemSelectScrollbar.SetValue(1);
+}
+
+void ItemSettingUI::ShowOwnClassGroup() {
+  const int own = static_cast<int>(itemSettingLogic.GetItemSettingData().charaacterClassGroup);
+  if (own < 1 || own > static_cast<int>(CharacterClassGroup::Hybrid)) return;
+  w_.itemClassGroupDropdown.SetValue(own);
 }
 
 void ItemSettingUI::OnLevelFieldEndEdit(InputField& inputField) {

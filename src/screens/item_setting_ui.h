@@ -36,6 +36,15 @@ struct ItemSettingWidgets {
   Dropdown classDropdown;
   Dropdown itemClassGroupDropdown;
   ScrollBar itemSelectScrollbar;
+  // The browser's heading, name search, order by combat power (offered when opened from a slot) and, when
+  // nothing is listed, what it says and the way to the setting's own class group.
+  Label itemSelectTitle;
+  InputField itemSearchField;
+  Toggle itemPowerOrderToggle;
+  Panel itemPowerOrderPanel{"itemPowerOrderPanel"};
+  Label itemEmptyText;
+  Panel itemOwnGroupPanel{"itemOwnGroupPanel"};
+  Label itemOwnGroupCaption;
   std::array<EquipmentSlot, 25> itemImages;
   Container inventoryTr;
   Label combatPowerText;
@@ -86,6 +95,10 @@ class ItemSettingUI : public ItemSettingUIBase {
   void TurnOnItemSelectInfo(Entry& browserEntry);
   void OnClassGroupValueChanged(Dropdown& dropdown);
   void OnItemClassChanged(Dropdown& dropdown);
+  void OnItemSearchChanged(InputField& inputField);
+  void OnPowerOrderChanged(Toggle& toggle);
+  // The empty list's button: the class-group filter set to the open setting's own group.
+  void ShowOwnClassGroup();
   void OnLevelFieldEndEdit(InputField& inputField);
   void SetPlusStats();
   void OnNameFieldChanged(InputField& inputField);
@@ -102,11 +115,18 @@ class ItemSettingUI : public ItemSettingUIBase {
   void Open(const std::shared_ptr<Panel>& panel);
   void Close(const std::shared_ptr<Panel>& panel);
   void PopUp(std::string_view message);
+  // Fills the browser for a kind (cell -1) or an empty slot, filter and search cleared, in level order.
+  void OpenBrowser(ItemType kind, int cell);
+  // Shows the entries the filter and the search keep, and what an empty list says.
+  void ShowBrowsedEntries();
 
   ScreenHost& host_;
   PanelStack& panelStack_;
   PopUpSink& popUps_;
   ItemSettingWidgets& w_;
+  ItemType browsedKind_ = ItemType::NULL_;
+  int browsedCell_ = -1;
+  bool openingBrowser_ = false;  // the filter, search and order are being reset: no refill for each
 };
 
 // A whole decimal number of the int range (an optional sign, digits, nothing else).

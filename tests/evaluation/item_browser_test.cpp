@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <set>
 
 #include "evaluation/item_button_ctr.h"
@@ -22,6 +24,11 @@ struct ItemBrowser : ::testing::Test {
 
   void SetUp() override { MakeBrowserEntries(list, kBrowserEntries); }
   ItemButtonCTR& Button(std::size_t i) { return *ItemButtonOf(list.GetChild(i)); }
+  std::optional<std::size_t> EntryNamed(const std::string& name) const {
+    for (std::size_t i = 0; i < list.childCount(); ++i)
+      if (list.GetChild(i).labels[0]->text() == name) return i;
+    return std::nullopt;
+  }
   std::vector<std::size_t> Shown() const {
     std::vector<std::size_t> shown;
     for (std::size_t i = 0; i < list.childCount(); ++i)
@@ -36,7 +43,7 @@ TEST_F(ItemBrowser, MadeEntriesAreHiddenAndStandForNoItem) {
     const Entry& entry = list.GetChild(i);
     ASSERT_NE(ItemButtonOf(list.GetChild(i)), nullptr) << i;
     EXPECT_FALSE(entry.shown()) << i;
-    EXPECT_EQ(entry.labels.size(), 2u);
+    EXPECT_EQ(entry.labels.size(), 4u);
     EXPECT_EQ(entry.images.size(), 1u);
     EXPECT_EQ(Button(i).reqClassGroup, G::Fail);
     EXPECT_EQ(Button(i).cell, -1);
@@ -53,39 +60,42 @@ TEST_F(ItemBrowser, TheSecondaryWeaponListIsTheLongest) {
   EXPECT_EQ(logic.itemDictionary.subWeaponList.size(), kBrowserEntries);
 }
 
-TEST_F(ItemBrowser, EntryKStandsForItemKOfTheBrowsedList) {
+// Every item of the list has exactly one entry, which names its place in the catalogue list.
+TEST_F(ItemBrowser, EachEntryStandsForTheCatalogueItemItNames) {
   logic.SearchItems(ItemType::SubWeapon, list, 22);
   const auto& items = logic.itemDictionary.subWeaponList;
   std::set<ItemType> kinds;
+  std::set<std::size_t> indices;
   for (std::size_t i = 0; i < items.size(); ++i) {
-    SCOPED_TRACE(items[i].name);
     const Entry& entry = list.GetChild(i);
-    kinds.insert(items[i].type);
+    ASSERT_LT(Button(i).index, items.size());
+    const Item& item = items[Button(i).index];
+    SCOPED_TRACE(item.name);
+    indices.insert(Button(i).index);
+    kinds.insert(item.type);
     EXPECT_EQ(Button(i).itemType, ItemType::SubWeapon);  // the browsed kind, even for a shield
-    EXPECT_EQ(Button(i).reqClassGroup, items[i].reqClassGroup);
-    EXPECT_EQ(Button(i).reqClass, items[i].reqClass);
+    EXPECT_EQ(Button(i).reqClassGroup, item.reqClassGroup);
+    EXPECT_EQ(Button(i).reqClass, item.reqClass);
     EXPECT_EQ(Button(i).cell, 22);
-    EXPECT_EQ(entry.labels[0]->text(), items[i].name);
-    EXPECT_EQ(entry.labels[1]->text(), std::to_string(items[i].reqLev) + "Lv");
+    EXPECT_EQ(entry.labels[0]->text(), item.name);
+    EXPECT_EQ(entry.labels[1]->text(), std::to_string(item.reqLev) + "Lv");
     const std::string& icon = entry.images[0]->sprite();
-    EXPECT_EQ(icon, files::Join(TEMSET_SOURCE_DIR "/resources", "Image/Item/SubWeapon/" + items[i].name + ".svg"));
+    EXPECT_EQ(icon, files::Join(TEMSET_SOURCE_DIR "/resources", "Image/Item/SubWeapon/" + item.name + ".svg"));
     EXPECT_EQ(entry.images[0]->width(), 130);
     EXPECT_EQ(entry.images[0]->height(), 130);
     EXPECT_FALSE(entry.shown());  // showing is DisplayCertainItem's
   }
+  EXPECT_EQ(indices.size(), items.size());
   EXPECT_EQ(kinds, (std::set<ItemType>{ItemType::SubWeapon, ItemType::Blade, ItemType::Lapis, ItemType::Shield,
                                        ItemType::SubWeapon2}));
 }
 
 TEST_F(ItemBrowser, LevelLabelsReadAsTheGameWritesThem) {
   logic.SearchItems(ItemType::Weapon, list);
-  const auto& weapons = logic.itemDictionary.weaponList;
-  const auto at = std::find_if(weapons.begin(), weapons.end(),
-                               [](const Item& item) { return item.name == "아케인셰이드 투핸드소드"; });
-  ASSERT_NE(at, weapons.end());
-  const auto i = static_cast<std::size_t>(at - weapons.begin());
-  EXPECT_EQ(list.GetChild(i).labels[1]->text(), "200Lv");
-  EXPECT_EQ(Button(i).cell, -1);
+  const auto i = EntryNamed("아케인셰이드 투핸드소드");
+  ASSERT_TRUE(i);
+  EXPECT_EQ(list.GetChild(*i).labels[1]->text(), "200Lv");
+  EXPECT_EQ(Button(*i).cell, -1);
 }
 
 TEST_F(ItemBrowser, EntriesPastAShorterListStayHiddenForEveryGroup) {
@@ -127,10 +137,11 @@ TEST_F(ItemBrowser, AClassGroupShowsItsOwnItemsAndThievesAndPiratesTheHybridOnes
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(ItemTypeName(browsed)) + " list, group " + std::to_string(static_cast<int>(c.chosen)));
       logic.DisplayCertainItem(c.chosen, list);
-      std::vector<std::size_t> expected;
-      for (std::size_t i = 0; i < items.size(); ++i)
-        if (c.shown.count(items[i].reqClassGroup)) expected.push_back(i);
-      EXPECT_EQ(Shown(), expected);
+      std::multiset<std::string> expected, shown;
+      for (const Item& item : items)
+        if (c.shown.count(item.reqClassGroup)) expected.insert(item.name);
+      for (const std::size_t i : Shown()) shown.insert(items[Button(i).index].name);
+      EXPECT_EQ(shown, expected);
     }
   }
 }
@@ -161,8 +172,14 @@ TEST(ItemBrowserLayout, CopesWithTooFewAndForeignEntries) {
   Entry& bare = list.Instantiate(EntryTemplate{0, 0});
   Entry& nameOnly = list.Instantiate(EntryTemplate{1, 0});
   logic.SearchItems(ItemType::Weapon, list);
-  EXPECT_EQ(nameOnly.labels[0]->text(), logic.itemDictionary.weaponList[4].name);
-  EXPECT_EQ(list.GetChild(2).labels[0]->text(), logic.itemDictionary.weaponList[2].name);
+  // The fifth and the third weapon by level, then name.
+  std::vector<const Item*> ordered;
+  for (const Item& item : logic.itemDictionary.weaponList) ordered.push_back(&item);
+  std::stable_sort(ordered.begin(), ordered.end(), [](const Item* a, const Item* b) {
+    return a->reqLev != b->reqLev ? a->reqLev < b->reqLev : a->name < b->name;
+  });
+  EXPECT_EQ(nameOnly.labels[0]->text(), ordered[4]->name);
+  EXPECT_EQ(list.GetChild(2).labels[0]->text(), ordered[2]->name);
   for (int g = 0; g <= static_cast<int>(G::Fail); ++g) {
     logic.DisplayCertainItem(static_cast<G>(g), list);
     EXPECT_FALSE(bare.shown());

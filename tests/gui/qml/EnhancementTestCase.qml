@@ -50,20 +50,7 @@ ScreenTestCase {
         tap("slot" + slot)
         tryVerify(() => find("itemSelectCanvas").visible)
         if (App.dropdown("itemClassGroupDropdown").value !== group) choose("itemClassGroupBox", group)
-        var entries = App.list("itemListTr"), index = -1
-        for (var i = 0; i < entries.count && index < 0; ++i) if (entries.text(i, 0) === name) index = i
-        verify(index >= 0, "the browser has no " + name)
-        var list = waitFor("itemList"), entry = null
-        for (var step = 0; step < 200; ++step) {
-            entry = find("browserEntry" + index)
-            if (entry && entry.visible) {
-                var p = entry.mapToItem(list, 0, 0)
-                if (p.y >= 0 && p.y + entry.height <= list.height) break
-            }
-            var above = entry && entry.mapToItem(list, 0, 0).y < 0
-            mouseWheel(list, list.width / 2, list.height / 2, 0, above ? 120 : -120)
-            wait(30)
-        }
+        var entry = browserEntry(name)
         compare(entry.text0, name)
         tapItem(entry, name)
         tap("addButton")

@@ -50,6 +50,38 @@ TestCase {
         fail(itemName + " never came into " + flickName)
     }
 
+    // The browser's entries drawn in its view, top to bottom, once the view has laid out the last change
+    // (until then they may lie on top of each other): each { item, index, y }.
+    function browserRows() {
+        var list = waitFor("itemList"), rows = null
+        tryVerify(() => {
+            var drawn = waitFor("itemColumn").children, found = []
+            for (var i = 0; i < drawn.length; ++i) {
+                var e = drawn[i]
+                if (!e.objectName.startsWith("browserEntry") || !e.visible || e.height <= 0) continue
+                var y = e.mapToItem(list, 0, 0).y
+                if (y + e.height > 0 && y < list.height)
+                    found.push({ item: e, index: Number(e.objectName.substring(12)), y: y })
+            }
+            found.sort((a, b) => a.y - b.y)
+            for (var k = 1; k < found.length; ++k)
+                if (found[k].y < found[k - 1].y + found[k - 1].item.height - 0.5) return false
+            rows = found
+            return true
+        }, 3000, "the browser's layout")
+        return rows
+    }
+    // The browser's entry that names the item, found as a player finds it: its name typed into the search.
+    function browserEntry(name) {
+        typeInto("itemSearchField", "", name)
+        var list = waitFor("itemList"), row = null
+        tryVerify(() => {
+            row = browserRows().find(r => r.item.text0 === name)
+            return row !== undefined && row.y >= 0 && row.y + row.item.height <= list.height
+        }, 3000, "the browser does not show " + name)
+        return row.item
+    }
+
     // Opens the box and taps the option in its list, as a user does; the box then shows what the core holds.
     function choose(boxName, index) {
         var box = waitFor(boxName)

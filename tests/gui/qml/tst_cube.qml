@@ -63,7 +63,7 @@ Item {
             tap("slot7")
             tryVerify(() => find("itemSelectCanvas").visible)
             choose("itemClassGroupBox", 1)
-            var sword = waitFor("browserEntry2")
+            var sword = browserEntry("아케인셰이드 세이버")
             compare(sword.text0, "아케인셰이드 세이버")
             tapItem(sword, "the sword's entry")
             tap("addButton")

@@ -75,7 +75,7 @@ Item {
             tryVerify(() => find("typeSelectCanvas").visible)
             tap("kindButton0")
             tryVerify(() => find("itemSelectCanvas").visible)
-            var ring = waitFor("browserEntry1")
+            var ring = browserEntry("버서커의 임모탈 링")
             compare(ring.text0, "버서커의 임모탈 링")
             tapItem(ring, "the ring's entry")
             tap("addButton")

@@ -23,6 +23,8 @@ Item {
     //   Chaos STR +3, DEX -2 (floored: 1 - 2 < 0, so the ring's DEX becomes 0), max HP -6 x 10:
     //     STR 1490, DEX 144, S = 61.04, trunc(1.35 x 61.04 x 277 x 1.30) = trunc(29673.68) = 29673.
     //   The reset brings the ring back: 29620.
+    SignalSpy { id: popUpsAdded; target: App.popUps; signalName: "rowsInserted" }
+
     ScreenTestCase {
         name: "SpellPanel"
         root: root
@@ -74,12 +76,12 @@ Item {
             mouseClick(option)
             tryVerify(() => !box.popup.visible, 3000, name + " did not close")
         }
-        // The catalogue's first item of the slot's list for the class group filter, taken into the slot.
+        // An item of the slot's list for the class group filter, taken into the slot.
         function takeIntoSlot(slot, filter, name) {
             tap("slot" + slot)
             tryVerify(() => find("itemSelectCanvas").visible)
             choose("itemClassGroupBox", filter)
-            var entry = waitFor("browserEntry0")
+            var entry = browserEntry(name)
             compare(entry.text0, name)
             tapItem(entry, name)
             tap("addButton")
@@ -91,11 +93,12 @@ Item {
             chooseInPanel("enforcesBox", 2)
             tryVerify(() => find("spellPanel") !== null && find("spellPanel").visible)
         }
-        // One tap of the apply button: its confirmation and the slots left on the label.
+        // One tap of the apply button: its confirmation and the slots left on the label. A new pop-up is
+        // counted as it comes: an older one may fade at the same moment.
         function apply(slotsLeft) {
-            var before = App.popUps.count
+            popUpsAdded.clear()
             tapInPanel("spellApplyButton")
-            tryVerify(() => App.popUps.count > before, 3000, "no confirmation")
+            tryVerify(() => popUpsAdded.count > 0, 3000, "no confirmation")
             compare(popUpTexts()[App.popUps.count - 1], "주문서가 적용되었습니다.")
             tryVerify(() => shown("spellSlotsLabel") === "남은 업그레이드 가능 횟수 : " + slotsLeft, 3000,
                       "spellSlotsLabel reads " + shown("spellSlotsLabel"))
@@ -116,7 +119,7 @@ Item {
             tap("slot7")
             tryVerify(() => find("itemSelectCanvas").visible)
             choose("itemClassGroupBox", 1)
-            var sword = waitFor("browserEntry2")
+            var sword = browserEntry("아케인셰이드 세이버")
             compare(sword.text0, "아케인셰이드 세이버")
             tapItem(sword, "the sword's entry")
             tap("addButton")

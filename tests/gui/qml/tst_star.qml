@@ -49,20 +49,6 @@ Item {
             }
             fail("no setting " + name)
         }
-        // A list makes its entries as they come into view: the wheel brings the entry there first.
-        function wheelListTo(listName, itemName) {
-            var list = waitFor(listName)
-            for (var i = 0; i < 80; ++i) {
-                var item = find(itemName)
-                if (item && item.visible) {
-                    var p = item.mapToItem(list, 0, 0)
-                    if (p.y >= 0 && p.y + item.height <= list.height) return item
-                }
-                mouseWheel(list, list.width / 2, list.height / 2, 0, item && item.mapToItem(list, 0, 0).y < 0 ? 120 : -120)
-                wait(30)
-            }
-            fail(itemName + " never came into " + listName)
-        }
         // A button of the detail panel, scrolled into view first: the rows above it grow as stars come.
         function tapInPanel(name) {
             scrollTo("infoScroll", name)
@@ -90,7 +76,7 @@ Item {
             tap("slot7")
             tryVerify(() => find("itemSelectCanvas").visible)
             choose("itemClassGroupBox", 1)
-            var sword = waitFor("browserEntry2")
+            var sword = browserEntry("아케인셰이드 세이버")
             compare(sword.text0, "아케인셰이드 세이버")
             tapItem(sword, "the sword's entry")
             tap("addButton")
@@ -144,7 +130,7 @@ Item {
             // A level-140 ring into the first ring slot, then its first amazing step with the "+2" bonus.
             tap("slot0")
             tryVerify(() => find("itemSelectCanvas").visible)
-            var ring = wheelListTo("itemList", "browserEntry18")
+            var ring = browserEntry("마이스터 링")
             compare(ring.text0, "마이스터 링")
             tapItem(ring, "the ring's entry")
             tap("addButton")

@@ -75,16 +75,11 @@ Item {
             tap("slot" + slot)
             tryVerify(() => find("itemSelectCanvas").visible)
             choose("itemClassGroupBox", 1)  // 전사
-            for (var k = 0; k < 4; ++k) {
-                var entry = waitFor("browserEntry" + k)
-                if (entry.visible && entry.text0 === name) {
-                    tapItem(entry, name)
-                    tap("addButton")
-                    tryVerify(() => !find("itemSelectInfoPanel").visible && !find("itemSelectCanvas").visible)
-                    return
-                }
-            }
-            fail("no " + name + " among the first entries")
+            var entry = browserEntry(name)
+            compare(entry.text0, name)
+            tapItem(entry, name)
+            tap("addButton")
+            tryVerify(() => !find("itemSelectInfoPanel").visible && !find("itemSelectCanvas").visible)
         }
 
         // Three cards of three sets: swiped with a real finger and moved with the buttons, the view always
