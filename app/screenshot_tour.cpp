@@ -404,6 +404,15 @@ int main(int argc, char* argv[]) {
   Settle(2200);
   tour.Scroll("infoScroll", true);
   tour.Shot("31_growth_panel");
+  // The open setting's header with both undo buttons live: the growth just applied taken back, then made
+  // again for the shots after.
+  tour.Invoke("TurnOffItemSelectInfo");
+  tour.Invoke("Undo");
+  Settle(2200);
+  tour.Scroll("settingScroll", false);
+  tour.Shot("31b_undo_redo_header");
+  tour.Invoke("Redo");
+  Settle(2200);
   {
     // Two settings side by side: the open one beside a copy with a two-handed sword and no belt.
     auto& screen = tour.Settings();
@@ -467,12 +476,6 @@ int main(int argc, char* argv[]) {
     tour.Invoke("ImportCode");
     tour.Shot("48_imported");
   }
-  // The open setting's header with both undo buttons live: the growth just applied taken back.
-  tour.Invoke("TurnOffItemSelectInfo");
-  tour.Invoke("Undo");
-  Settle(2200);
-  tour.Scroll("settingScroll", false);
-  tour.Shot("32_undo_redo_header");
   {
     // The settings list: by name with each entry's class and combat power, the setting just made marked and
     // in view, the most recently changed first, the name filter, an entry's menu and the rename form.
