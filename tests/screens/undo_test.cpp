@@ -326,6 +326,20 @@ TEST_F(Undo, TheHistoryLastsWhileTheSettingIsOpen) {
   EXPECT_FALSE(files::Exists(path)) << "an undo never brings a deleted setting back";
 }
 
+TEST_F(Undo, AStepBeforeARenameUndoesIntoTheRenamedFile) {
+  SetLevel(201);
+  Invoke("RenameOpenSetting");
+  S().listActions.nameField.SetText("새이름");
+  Invoke("SubmitSettingName");
+  const std::string renamed = files::Join(folder, "새이름.json");
+  ASSERT_TRUE(files::Exists(renamed));
+  ASSERT_TRUE(S().settingUndo.Undo());
+  EXPECT_EQ(Level(), 260);
+  EXPECT_EQ(S().itemSettingLogic.GetItemSettingData().settingName, "새이름") << "the name is no step";
+  EXPECT_EQ(testing::ReadFile(renamed), Memory());
+  EXPECT_FALSE(files::Exists(path)) << "the old file never comes back";
+}
+
 TEST_F(Undo, TheDetailPanelFollowsItsItemOrClosesWhenItIsGone) {
   // Open on the weapon, two stars up: undo keeps the panel on it with one star.
   OpenSlot(S(), kWeaponSlot, kStarForceOption);
