@@ -115,71 +115,78 @@ PanelShown {
                             width: list.width
                             height: shown ? 86 : 0
                             visible: shown
-                            Rectangle {
+                            // A hidden entry makes nothing: no texts laid out, no picture loaded.
+                            Loader {
                                 anchors.fill: parent
-                                anchors.leftMargin: Theme.pad
-                                anchors.rightMargin: Theme.pad
-                                anchors.topMargin: 4
-                                anchors.bottomMargin: 4
-                                radius: 12
-                                color: tap.pressed ? Theme.surfaceRaised : Theme.surface
-                                border.color: Theme.line
-                                RowLayout {
-                                    anchors.fill: parent
-                                    anchors.leftMargin: 8
-                                    anchors.rightMargin: Theme.pad
-                                    spacing: 12
-                                    Image {
-                                        asynchronous: true
-                                        source: entry.sprite0
-                                        sourceSize.width: 128
-                                        sourceSize.height: 128
-                                        fillMode: Image.PreserveAspectFit
-                                        Layout.preferredWidth: 60
-                                        Layout.preferredHeight: 60
-                                    }
-                                    ColumnLayout {
-                                        Layout.fillWidth: true
-                                        spacing: 3
-                                        Text {
-                                            objectName: "name"
-                                            text: entry.texts[0]
-                                            color: Theme.text
-                                            font.pixelSize: Theme.fontBody
-                                            elide: Text.ElideRight
-                                            Layout.fillWidth: true
+                                active: entry.shown
+                                sourceComponent: Component {
+                                    Rectangle {
+                                        anchors.fill: parent
+                                        anchors.leftMargin: Theme.pad
+                                        anchors.rightMargin: Theme.pad
+                                        anchors.topMargin: 4
+                                        anchors.bottomMargin: 4
+                                        radius: 12
+                                        color: tap.pressed ? Theme.surfaceRaised : Theme.surface
+                                        border.color: Theme.line
+                                        RowLayout {
+                                            anchors.fill: parent
+                                            anchors.leftMargin: 8
+                                            anchors.rightMargin: Theme.pad
+                                            spacing: 12
+                                            Image {
+                                                asynchronous: true
+                                                source: entry.sprite0
+                                                sourceSize.width: 128
+                                                sourceSize.height: 128
+                                                fillMode: Image.PreserveAspectFit
+                                                Layout.preferredWidth: 60
+                                                Layout.preferredHeight: 60
+                                            }
+                                            ColumnLayout {
+                                                Layout.fillWidth: true
+                                                spacing: 3
+                                                Text {
+                                                    objectName: "name"
+                                                    text: entry.texts[0]
+                                                    color: Theme.text
+                                                    font.pixelSize: Theme.fontBody
+                                                    elide: Text.ElideRight
+                                                    Layout.fillWidth: true
+                                                }
+                                                Text {
+                                                    objectName: "set"
+                                                    visible: text !== ""
+                                                    text: entry.texts[2]
+                                                    color: entry.textColors[2]
+                                                    font.pixelSize: Theme.fontSmall
+                                                    elide: Text.ElideRight
+                                                    Layout.fillWidth: true
+                                                }
+                                            }
+                                            ColumnLayout {
+                                                spacing: 3
+                                                Text {
+                                                    objectName: "level"
+                                                    text: entry.texts[1]
+                                                    color: entry.textColors[1]
+                                                    font.pixelSize: Theme.fontSmall + 1
+                                                    font.bold: true
+                                                    Layout.alignment: Qt.AlignRight
+                                                }
+                                                Text {
+                                                    objectName: "power"
+                                                    visible: text !== ""
+                                                    text: entry.texts[3]
+                                                    color: entry.textColors[3]
+                                                    font.pixelSize: Theme.fontSmall
+                                                    Layout.alignment: Qt.AlignRight
+                                                }
+                                            }
                                         }
-                                        Text {
-                                            objectName: "set"
-                                            visible: text !== ""
-                                            text: entry.texts[2]
-                                            color: entry.textColors[2]
-                                            font.pixelSize: Theme.fontSmall
-                                            elide: Text.ElideRight
-                                            Layout.fillWidth: true
-                                        }
-                                    }
-                                    ColumnLayout {
-                                        spacing: 3
-                                        Text {
-                                            objectName: "level"
-                                            text: entry.texts[1]
-                                            color: entry.textColors[1]
-                                            font.pixelSize: Theme.fontSmall + 1
-                                            font.bold: true
-                                            Layout.alignment: Qt.AlignRight
-                                        }
-                                        Text {
-                                            objectName: "power"
-                                            visible: text !== ""
-                                            text: entry.texts[3]
-                                            color: entry.textColors[3]
-                                            font.pixelSize: Theme.fontSmall
-                                            Layout.alignment: Qt.AlignRight
-                                        }
+                                        MouseArea { id: tap; anchors.fill: parent; onClicked: browser.entries.click(entry.index) }
                                     }
                                 }
-                                MouseArea { id: tap; anchors.fill: parent; onClicked: browser.entries.click(entry.index) }
                             }
                         }
                     }
