@@ -37,6 +37,9 @@ std::vector<Unit> UnitsOf(std::string_view s, bool runs) {
   std::vector<Unit> units;
   std::vector<char32_t> cps;
   std::vector<std::size_t> starts;
+  units.reserve(s.size());
+  cps.reserve(s.size());
+  starts.reserve(s.size() + 1);
   for (std::size_t i = 0; i < s.size();) {
     starts.push_back(i);
     char32_t cp = 0;
