@@ -528,5 +528,46 @@ int main(int argc, char* argv[]) {
       tour.Invoke("TurnOffItemSetting");
     }
   }
+  {
+    // The combat power's breakdown, a new item shown in the inventory, and the questions asked before work is
+    // lost, on the hero's setting.
+    auto& screen = tour.Settings();
+    while (!app.core().backStack().OpenPanels().empty()) app.core().backStack().PopAndSetFalse();  // to the list
+    Settle(2500);
+    for (std::size_t k = 0; k < screen.settingList.childCount(); ++k)
+      if (screen.settingList.GetChild(k).labels[0]->text() == "히어로사냥셋") screen.settingList.GetChild(k).Click();
+    tour.Invoke("breakdown/open");
+    tour.Shot("60_breakdown_factors");
+    tour.Scroll("breakdownScroll", true);
+    tour.Shot("61_breakdown_shares");
+    tour.Invoke("breakdown/close");
+    app.invoke(QStringLiteral("TurnOnSelectWindowWithType"), static_cast<int>(temset::ItemType::Ring));
+    for (std::size_t k = 0; k < screen.widgets.itemListTr.childCount(); ++k)
+      if (screen.widgets.itemListTr.GetChild(k).shown()) {
+        screen.widgets.itemListTr.GetChild(k).Click();
+        break;
+      }
+    tour.Invoke("GetItem");
+    Settle(400);  // the grid scrolls to the new item
+    tour.Shot("62_inventory_item_added");
+    Settle(2500);
+    app.invoke(QStringLiteral("ClickEquipmentWindowBtn"), 7);
+    tour.Invoke("Discard");
+    tour.Shot("63_discard_question");
+    tour.Invoke("CancelDiscard");
+    tour.Invoke("TurnOffItemSelectInfo");
+    screen.widgets.plusStat_texts[0].SetText("500");
+    tour.Invoke("TurnOffItemSetting");
+    tour.Shot("64_plus_stats_question");
+    tour.Invoke("LeaveWithoutPlusStats");
+    Settle(2500);
+    for (std::size_t k = 0; k < screen.settingList.childCount(); ++k)
+      if (screen.settingList.GetChild(k).labels[0]->text() == "히어로사냥셋") screen.settingList.GetChild(k).Click();
+    tour.Scroll("settingScroll", true);
+    screen.widgets.plusStat_texts[0].SetText("9999999999");
+    tour.Invoke("SetPlusStats");
+    tour.Shot("65_value_too_large");
+    screen.widgets.plusStat_texts[0].SetText("0");
+  }
   return 0;
 }

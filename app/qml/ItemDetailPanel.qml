@@ -258,4 +258,16 @@ PanelShown {
         choose: "SelectPendantSlot"
         close: "TurnOffSelectPendant"
     }
+
+    // Asked before an enhanced item goes.
+    QuestionCard {
+        objectName: "discardQuestion"
+        panelName: "discardQuestionPanel"
+        title: App.caption("discardQuestion")
+        text: App.label("discardQuestion/text").text
+        cancelHandler: "CancelDiscard"
+        confirmText: App.caption("discard")
+        confirmHandler: "ConfirmDiscard"
+        destructive: true
+    }
 }

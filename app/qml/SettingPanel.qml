@@ -108,12 +108,15 @@ PanelShown {
             width: scroll.width - 2 * Theme.pad
             spacing: 14
 
+            // A tap on the figure shows how it is made.
             Rectangle {
+                objectName: "combatPowerButton"
                 Layout.fillWidth: true
                 Layout.preferredHeight: 60
                 radius: Theme.radius
-                color: Theme.surface
+                color: figureTap.pressed ? Theme.surfaceRaised : Theme.surface
                 border.color: Theme.line
+                MouseArea { id: figureTap; anchors.fill: parent; onClicked: App.invoke("breakdown/open") }
                 RowLayout {
                     anchors.fill: parent
                     anchors.leftMargin: Theme.pad
@@ -131,6 +134,7 @@ PanelShown {
                         minimumPixelSize: 12
                         Layout.fillWidth: true
                     }
+                    Text { text: App.caption("breakdownOpen"); color: Theme.textDim; font.pixelSize: Theme.fontSmall }
                 }
             }
 
@@ -160,10 +164,22 @@ PanelShown {
                 color: Theme.textDim
                 font.pixelSize: Theme.fontSmall
             }
-            InventoryGrid { id: inventory; Layout.fillWidth: true }
+            InventoryGrid { id: inventory; view: scroll; Layout.fillWidth: true }
 
             Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.line }
             PlusStatsPanel { Layout.fillWidth: true }
         }
+    }
+
+    BreakdownPanel {}
+    QuestionCard {
+        objectName: "plusStatsQuestion"
+        panelName: "plusStatsQuestion"
+        title: App.caption("plusStatsQuestion")
+        text: App.caption("plusStatsQuestionHint")
+        cancelText: App.caption("leaveWithoutApplying")
+        cancelHandler: "LeaveWithoutPlusStats"
+        confirmText: App.caption("applyAndLeave")
+        confirmHandler: "ApplyPlusStatsAndLeave"
     }
 }

@@ -26,6 +26,7 @@ class ExceptionalManager;
 class GrowthManager;
 class SoulManager;
 class StarForceManager;
+struct DiscardQuestion;
 
 // The item detail panel: shows one item of the catalogue, the inventory or the equipment slots, moves it
 // between them, and switches between the enhancement panels. It remembers where its item comes from and
@@ -54,6 +55,8 @@ class ItemInfo : public ItemInfoBase {
   ExceptionalManager* exceptionalManager = nullptr;
   SoulManager* soulManager = nullptr;
   GrowthManager* growthManager = nullptr;
+  // Asked before an enhanced item is discarded; without it every discard goes at once.
+  DiscardQuestion* discardQuestion = nullptr;
 
   // Remembers the source and fills the whole panel; `_reset` also closes the enhancement panels and
   // scrolls to the top.
@@ -71,7 +74,10 @@ class ItemInfo : public ItemInfoBase {
   void EquipItem();
   void EndressItem();
   void GetItem();
+  // An enhanced item is discarded only once the question is answered with ConfirmDiscard.
   void Discard();
+  void ConfirmDiscard();
+  void CancelDiscard();
   // `_slot` is the entry's number: 1 to 4 for rings, 1 and 2 for pendants.
   void SelectRingSlot(int _slot);
   void SelectPendantSlot(int _slot);
@@ -108,6 +114,7 @@ class ItemInfo : public ItemInfoBase {
   Item* ItemIn(ItemSettingData& data) const;
   bool PlaceFromInventory(ItemSettingData& data, int slot) const;
   SettingChanges Changes();
+  void DiscardNow();
   void CloseAndRedraw();
 
   ItemType curItemType = ItemType::NULL_;

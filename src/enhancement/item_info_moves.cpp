@@ -1,5 +1,6 @@
 // Moving the detail panel's item between the catalogue, the inventory and the equipment slots.
 #include "enhancement/item_info.h"
+#include "enhancement/item_enhancements.h"
 #include "enhancement/item_info_texts.h"
 #include "enhancement/power_line.h"
 #include "evaluation/class_fit.h"
@@ -10,6 +11,7 @@ namespace temset {
 namespace {
 
 constexpr int kChoicePictureSize = 200;
+const std::string kAddedToInventoryMessage = "인벤토리에 추가했습니다: ";
 
 }  // namespace
 
@@ -163,15 +165,45 @@ void ItemInfo::GetItem() {
       data.items[static_cast<std::size_t>(cell)] = std::move(copy);
     return true;
   };
-  Changes().Apply(add, [this] {
-    uiManager.TurnOffItemSelectInfo();
-    uiManager.TurnOffSelectWindow();
-    uiManager.TurnOffTypeSelect();
-    uiManager.TurnOnItemSetting(itemSettingLogic.GetItemSettingData(), itemSettingLogic.GetCurPath());
-  });
+  // An item added to the inventory lands at its end, out of sight in a long one: the grid is shown it and
+  // the user is told.
+  const std::string added = cell == -1 ? kAddedToInventoryMessage + copy.name : std::string();
+  Changes().Apply(
+      add,
+      [this] {
+        uiManager.TurnOffItemSelectInfo();
+        uiManager.TurnOffSelectWindow();
+        uiManager.TurnOffTypeSelect();
+        uiManager.TurnOnItemSetting(itemSettingLogic.GetItemSettingData(), itemSettingLogic.GetCurPath());
+        if (cell == -1) uiManager.ShowInventoryEntry(itemSettingLogic.GetItemSettingData().Inventory.size() - 1);
+      },
+      added);
 }
 
 void ItemInfo::Discard() {
+  if (!isMine) return;
+  const Item* item = GetCurItem();
+  if (item == nullptr) return;
+  const std::vector<Enhancement> kinds = EnhancementsOf(itemSettingLogic.itemDictionary, *item);
+  if (discardQuestion != nullptr && !kinds.empty()) {
+    discardQuestion->text.SetText(DiscardQuestionText(kinds));
+    if (!discardQuestion->panel->shown()) panelStack.PushAndSetTrue(discardQuestion->panel);
+    return;
+  }
+  DiscardNow();
+}
+
+void ItemInfo::ConfirmDiscard() {
+  if (discardQuestion == nullptr || !discardQuestion->panel->shown()) return;
+  panelStack.PopAndSetFalse();
+  DiscardNow();
+}
+
+void ItemInfo::CancelDiscard() {
+  if (discardQuestion != nullptr) TurnOffChoicePanel(*discardQuestion->panel);
+}
+
+void ItemInfo::DiscardNow() {
   if (!isMine) return;
   const auto discard = [this](ItemSettingData& data) {
     Item* item = ItemIn(data);

@@ -24,6 +24,8 @@ class Panel : public Observable {
   const std::string& name() const { return name_; }
   bool shown() const { return shown_; }
   void SetActive(bool shown);
+  // Asked before the back key hides the panel: true keeps it shown (the handler asked the user instead).
+  std::function<bool()> onBack;
 
  private:
   std::string name_;

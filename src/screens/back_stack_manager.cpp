@@ -23,6 +23,8 @@ void BackStackManager::Update(bool backKeyPressed, ScreenHost& host) {
   if (!backKeyPressed) return;
   DropDeadTop();
   if (!stack.empty()) {
+    const auto top = stack.back().lock();
+    if (top->onBack && top->onBack()) return;
     PopAndSetFalse();
   } else if (host.CurrentScreenName() == kMainScreen) {
     if (auto exitBox = host.FindExitBox()) PushAndSetTrue(exitBox);

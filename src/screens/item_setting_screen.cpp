@@ -13,16 +13,6 @@
 #include "screens/registry_tables.h"
 
 namespace temset {
-namespace {
-
-// The extra-stat fields in the order of PlusStat.stats.
-constexpr std::array<std::string_view, 15> kPlusStatCaptions{
-    "STR",     "STR (% 미적용)",     "DEX",        "DEX (% 미적용)", "INT",    "INT (% 미적용)",
-    "LUK",     "LUK (% 미적용)",     "최대 HP",    "최대 HP (% 미적용)", "최대 HP %", "공격력",
-    "마력",    "데미지 %",           "보스 데미지 %"};
-
-
-}  // namespace
 
 std::string SettingFolderOf(const std::string& appDataFolder) { return files::Join(appDataFolder, "ITemSettingFiles"); }
 
@@ -47,6 +37,7 @@ ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PanelStack& panelStack, P
       growthManager(itemInfo, growthWidgets),
       listMenu("list/menu", panelStack),
       settingMenu("setting/menu", panelStack),
+      breakdownPanel(itemSettingLogic, panelStack),
       shareCodeForm(panelStack, popUps, fileManager, itemSettingLogic, host.clipboard()),
       listActions(panelStack, popUps, fileManager, itemSettingLogic, ui, widgets.itemSettingCanvas),
       backupUI(panelStack, popUps, fileManager, backupWidgets, UserHomeFolder()),
@@ -159,6 +150,8 @@ ItemSettingScreen::ItemSettingScreen(ScreenHost& host, PanelStack& panelStack, P
   RegisterExceptional();
   RegisterSoul();
   RegisterGrowth();
+  RegisterBreakdown();
+  RegisterQuestions();
   RegisterBrowser();
   RegisterUndo();
   RegisterCompare();
@@ -193,7 +186,7 @@ void ItemSettingScreen::RegisterTables() {
     TableRow& row = AddRow(plusStats, std::to_string(i), "stat", std::string(kPlusStatCaptions[i]));
     AddPart(registry, row, "field", "plusStat_texts/" + row.key, w.plusStat_texts[i]);
   }
-  TableRow& criDamage = AddRow(plusStats, "criDamage", "criDamage", "크리티컬 데미지 %");
+  TableRow& criDamage = AddRow(plusStats, "criDamage", "criDamage", std::string(kCriDamageCaption));
   AddPart(registry, criDamage, "field", "criDamage_text", w.criDamage_text);
   registry.AddTable("plusStats", std::move(plusStats));
 }

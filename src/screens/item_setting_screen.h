@@ -6,6 +6,7 @@
 #include "enhancement/exceptional_manager.h"
 #include "enhancement/growth_manager.h"
 #include "enhancement/cube_manager.h"
+#include "enhancement/item_enhancements.h"
 #include "enhancement/item_info.h"
 #include "enhancement/soul_manager.h"
 #include "enhancement/spell_manager.h"
@@ -13,6 +14,7 @@
 #include "evaluation/item_setting_logic.h"
 #include "evaluation/set_option_manager.h"
 #include "platform/resources.h"
+#include "screens/breakdown_panel.h"
 #include "screens/item_setting_ui.h"
 #include "screens/screen.h"
 #include "screens/screen_menu.h"
@@ -66,6 +68,10 @@ class ItemSettingScreen : public Screen {
   // The header menus of the settings list and of the open setting: features add their entries.
   ScreenMenu listMenu;
   ScreenMenu settingMenu;
+  // How the combat power is made, opened from the figure.
+  BreakdownPanel breakdownPanel;
+  // Asked before an enhanced item is discarded.
+  DiscardQuestion discardQuestion;
   ShareCodeForm shareCodeForm;
   // Renaming and duplicating settings, from the list and from the open setting.
   SettingListActions listActions;
@@ -88,6 +94,9 @@ class ItemSettingScreen : public Screen {
   void RegisterExceptional();
   void RegisterSoul();
   void RegisterGrowth();
+  void RegisterBreakdown();
+  // The questions asked before work is lost: an enhanced item discarded, extra stats left unapplied.
+  void RegisterQuestions();
   void RegisterBrowser();
   void RegisterUndo();
   void RegisterShareCode();

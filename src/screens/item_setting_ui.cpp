@@ -32,27 +32,11 @@ std::string FloatText(float value) {
   return ec == std::errc() ? std::string(buf, end) : "0";
 }
 
-constexpr std::string_view kNotANumberMessage = "숫자만 입력할 수 있습니다.";
-
-// Critical damage: empty is 0, else a decimal number a float holds.
-std::optional<float> ParseDecimalNumber(const std::string& text) {
-  if (text.empty()) return 0.0f;
-  float value = 0;
-  const char* end = text.data() + text.size();
-  auto [stop, ec] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
-  if (ec != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
-
 }  // namespace
 
 std::optional<int> ParseWholeNumber(std::string_view text) {
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  int value = 0;
-  const char* end = text.data() + text.size();
-  auto [stop, ec] = std::from_chars(text.data(), end, value);
-  if (text.empty() || ec != std::errc() || stop != end) return std::nullopt;
-  return value;
+  const WholeNumber n = ReadWholeNumber(text);
+  return n.problem == WholeNumber::Problem::None ? std::optional<int>(n.value) : std::nullopt;
 }
 
 std::string FilterSettingName(std::string_view text) {
@@ -121,7 +105,9 @@ void ItemSettingUI::TurnOnItemSetting(ItemSettingData _itemSettingData, const st
   itemSettingLogic.SetItems(std::move(_itemSettingData), w_.itemImages, w_.inventoryTr, _path);
 }
 
-void ItemSettingUI::TurnOffItemSetting() { Close(w_.itemSettingCanvas); }
+void ItemSettingUI::TurnOffItemSetting() {
+  if (!AskBeforeLeaving()) Close(w_.itemSettingCanvas);
+}
 void ItemSettingUI::TurnOnTypeSelect() { Open(w_.typeSelectCanvas); }
 void ItemSettingUI::TurnOffTypeSelect() { Close(w_.typeSelectCanvas); }
 
@@ -251,46 +237,6 @@ void ItemSettingUI::ShowOwnClassGroup() {
   w_.itemClassGroupDropdown.SetValue(own);
 }
 
-void ItemSettingUI::OnLevelFieldEndEdit(InputField& inputField) {
-  if (inputField.text().empty()) return;
-  const auto level = ParseWholeNumber(inputField.text());
-  if (!level) {
-    PopUp(kNotANumberMessage);
-    inputField.SetTextWithoutNotify(std::to_string(itemSettingLogic.GetItemSettingData().plusStat.Level));
-    return;
-  }
-  inputField.SetTextWithoutNotify(std::to_string(std::clamp(*level, 100, 300)));
-}
-
-void ItemSettingUI::SetPlusStats() {
-  // Every field is read first: one that is not a number changes nothing at all.
-  const auto read = [](const InputField& field, int empty) -> std::optional<int> {
-    return field.text().empty() ? std::optional<int>(empty) : ParseWholeNumber(field.text());
-  };
-  const auto level = read(w_.level_text, 260);
-  std::array<int, 15> stats{};
-  bool numbers = level.has_value();
-  for (std::size_t i = 0; i < stats.size() && numbers; ++i) {
-    const auto v = read(w_.plusStat_texts[i], 0);
-    numbers = v.has_value();
-    stats[i] = v.value_or(0);
-  }
-  const auto criDamage = ParseDecimalNumber(w_.criDamage_text.text());
-  if (!numbers || !criDamage) {
-    PopUp(kNotANumberMessage);
-    return;
-  }
-  const bool reboot = w_.rebootToggle.isOn();
-  const auto apply = [&](ItemSettingData& data) {
-    data.plusStat.isReboot = reboot;
-    data.plusStat.Level = *level;
-    data.plusStat.stats = stats;
-    data.plusStat.criDamage = *criDamage;
-    return true;
-  };
-  SettingChanges(itemSettingLogic, fileManager, *this, popUps_).Apply(apply, {}, "레벨 및 추가 스탯이 적용되었습니다.");
-}
-
 void ItemSettingUI::SetSettingName(const std::string& _settingName, const std::string& _settingClass) {
   w_.settingNameInSettingCanvas.SetText(_settingName);
   w_.classNameInSettingCanvas.SetText("직업 : " + _settingClass);
@@ -308,6 +254,7 @@ void ItemSettingUI::SetPlusStatTexts() {
 void ItemSettingUI::ShowCombatPower() {
   log::Debug("전투력 체크!");
   w_.combatPowerText.SetText(itemSettingLogic.GetCombatPower());
+  if (onCombatPowerShown) onCombatPowerShown();
 }
 
 void ItemSettingUI::CreateNewItemSetting() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "evaluation/equipment_slot.h"
@@ -60,7 +61,20 @@ struct ItemSettingWidgets {
       InputField{InputField::ContentType::IntegerNumber}, InputField{InputField::ContentType::IntegerNumber},
       InputField{InputField::ContentType::IntegerNumber}};
   InputField criDamage_text{InputField::ContentType::DecimalNumber};
+  // The inventory entry just added, as its number ("" for none): the grid brings it into view.
+  Label inventoryAdded;
+  // Asked when the open setting is left with level or extra stats typed but not applied.
+  std::shared_ptr<Panel> plusStatsQuestion = std::make_shared<Panel>("plusStatsQuestion");
 };
+
+// The captions of the extra-stat fields in the order of PlusStat.stats, and of the critical-damage field;
+// a message about a field names it by its caption.
+inline constexpr std::array<std::string_view, 15> kPlusStatCaptions{
+    "STR",     "STR (% 미적용)", "DEX",        "DEX (% 미적용)", "INT",       "INT (% 미적용)",
+    "LUK",     "LUK (% 미적용)", "최대 HP",    "최대 HP (% 미적용)", "최대 HP %", "공격력",
+    "마력",    "데미지 %",       "보스 데미지 %"};
+inline constexpr std::string_view kCriDamageCaption = "크리티컬 데미지 %";
+inline constexpr std::string_view kLevelCaption = "레벨";
 
 // The controller of the item-setting screen: opens and closes its panels through the back stack,
 // checks the create form, and moves the level and extra stats between the fields and the setting.
@@ -100,21 +114,35 @@ class ItemSettingUI : public ItemSettingUIBase {
   // The empty list's button: the class-group filter set to the open setting's own group.
   void ShowOwnClassGroup();
   void OnLevelFieldEndEdit(InputField& inputField);
-  void SetPlusStats();
+  // False when a field cannot be read (the user is told which) or the save fails.
+  bool SetPlusStats();
+  // Whether applying the fields would change the open setting's level or extra stats; a field that cannot
+  // be read counts as a change.
+  bool PlusStatsChanged() const;
+  // The answers to the question asked on leaving with changes not applied.
+  void ApplyPlusStatsAndLeave();
+  void LeaveWithoutPlusStats();
+  // Asks before the open setting closes with changes not applied; true when it asked (the setting stays).
+  bool AskBeforeLeaving();
   void OnNameFieldChanged(InputField& inputField);
   void SetSettingName(const std::string& _settingName, const std::string& _settingClass) override;
   void SetPlusStatTexts() override;
   void ShowCombatPower() override;
+  void ShowInventoryEntry(std::size_t index) override;
   void CreateNewItemSetting();
 
   // Fills the detail panel for an item: its type, index in its source, mine, in the inventory, the slot to
   // fill. Set by the screen, which owns the panel.
   std::function<void(ItemType, int, bool, bool, int)> openItemInfo;
+  // Runs after every figure shown, so that what explains the figure follows it; may stay empty.
+  std::function<void()> onCombatPowerShown;
 
  private:
   void Open(const std::shared_ptr<Panel>& panel);
   void Close(const std::shared_ptr<Panel>& panel);
   void PopUp(std::string_view message);
+  // The PlusStat the fields would apply, or the message that says which field cannot be read.
+  std::variant<PlusStat, std::string> ReadPlusStats() const;
   // Fills the browser for a kind (cell -1) or an empty slot, filter and search cleared, in level order.
   void OpenBrowser(ItemType kind, int cell);
   // Shows the entries the filter and the search keep, and what an empty list says.
@@ -131,6 +159,15 @@ class ItemSettingUI : public ItemSettingUIBase {
 
 // A whole decimal number of the int range (an optional sign, digits, nothing else).
 std::optional<int> ParseWholeNumber(std::string_view text);
+
+// A typed whole number, or why it is none: digits beyond the int range are a number too large (or too
+// small) for its field, anything else is not a number.
+struct WholeNumber {
+  enum class Problem { None, NotANumber, TooLarge, TooSmall };
+  Problem problem = Problem::NotANumber;
+  int value = 0;
+};
+WholeNumber ReadWholeNumber(std::string_view text);
 
 // The characters a setting name may hold: ASCII letters and digits, Hangul syllables and jamo.
 std::string FilterSettingName(std::string_view text);

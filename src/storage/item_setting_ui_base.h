@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,8 @@ class ItemSettingUIBase {
   virtual void TurnOffTypeSelect() = 0;
   // Opens the detail panel on inventory item `index`; nothing when there is no such item.
   virtual void TurnOnInventoryItemInfo(int index) = 0;
+  // Brings inventory item `index` into view, as after it was added; a screen without an inventory ignores it.
+  virtual void ShowInventoryEntry(std::size_t /*index*/) {}
 };
 
 // Where pop-up messages go (the app-wide pop-up maker).

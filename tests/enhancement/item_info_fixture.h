@@ -33,6 +33,7 @@ struct ScreenCalls : ItemSettingUIBase {
   void TurnOffSelectWindow() override { calls.emplace_back("TurnOffSelectWindow"); }
   void TurnOffTypeSelect() override { calls.emplace_back("TurnOffTypeSelect"); }
   void TurnOnInventoryItemInfo(int) override { calls.emplace_back("TurnOnInventoryItemInfo"); }
+  void ShowInventoryEntry(std::size_t index) override { calls.push_back("ShowInventoryEntry " + std::to_string(index)); }
 };
 
 // The back stack: shows what is pushed, hides the top on a pop.

@@ -242,9 +242,10 @@ TEST_F(Moves, AddingACatalogueItemToTheInventorySkipsTheClassCheck) {
   Item& copy = Setting().Inventory[1];
   EXPECT_EQ(copy.name, "파프니르 미스틸테인");
   EXPECT_EQ(copy.basicATK, CatalogueItem(T::Weapon, "파프니르 미스틸테인").basicATK);
-  EXPECT_EQ(popUps.messages, std::vector<std::string>{});
+  // The new item is shown at the end of the inventory and the user told.
+  EXPECT_EQ(popUps.messages, std::vector<std::string>{"인벤토리에 추가했습니다: 파프니르 미스틸테인"});
   EXPECT_EQ(screen.calls, (std::vector<std::string>{"ShowCombatPower", "TurnOffItemSelectInfo", "TurnOffSelectWindow",
-                                                    "TurnOffTypeSelect", "TurnOnItemSetting"}));
+                                                    "TurnOffTypeSelect", "TurnOnItemSetting", "ShowInventoryEntry 1"}));
   ExpectSavedAsShown();
 
   // The copy is the setting's own.

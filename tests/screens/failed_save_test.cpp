@@ -114,11 +114,13 @@ INSTANTIATE_TEST_SUITE_P(
              [](ItemSettingScreen& s) {
                s.ui.ClickEquipmentWindowBtn(kHelmetSlot);
                s.itemInfo.Discard();
+               s.itemInfo.ConfirmDiscard();  // an enhanced item asks first
              }},
         Move{"DiscardFromTheInventory",
              [](ItemSettingScreen& s) {
                OpenInventoryItem(s, 0);
                s.itemInfo.Discard();
+               s.itemInfo.ConfirmDiscard();
              }},
         Move{"BonusStats",
              [](ItemSettingScreen& s) {

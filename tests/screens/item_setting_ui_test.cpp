@@ -180,7 +180,8 @@ TEST_F(OpenSetting, TheBrowserFilterShowsOneClassGroup) {
 
 TEST_F(OpenSetting, LevelFieldIsClampedAndNumbersOnly) {
   for (const auto& [typed, shown] : std::vector<std::pair<std::string, std::string>>{
-           {"99", "100"}, {"301", "300"}, {"250", "250"}, {"-5", "100"}, {"+200", "200"}}) {
+           {"99", "100"}, {"301", "300"}, {"250", "250"}, {"-5", "100"}, {"+200", "200"},
+           {"99999999999", "300"}, {"-99999999999", "100"}}) {
     w().level_text.SetText(typed);
     w().level_text.EndEdit();
     EXPECT_EQ(w().level_text.text(), shown) << typed;
@@ -207,7 +208,7 @@ TEST_F(OpenSetting, ExtraStatsAreAppliedTogetherOrNotAtAll) {
   const auto reread = settingScreen().fileManager.GetItemSettingData(settingScreen().itemSettingLogic.GetCurPath());
   EXPECT_EQ(reread->plusStat.stats[0], 1000);
 
-  for (const char* bad : {"12a", "99999999999", "1.5", "--3"}) {
+  for (const char* bad : {"12a", "1.5", "--3"}) {
     w().plusStat_texts[5].SetText(bad);
     w().plusStat_texts[0].SetText("7");
     Invoke("SetPlusStats");
