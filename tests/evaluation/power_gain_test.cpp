@@ -7,6 +7,7 @@
 #include "enhancement/item_info_fixture.h"
 #include "platform/files.h"
 #include "rules/star_force_stats.h"
+#include "support/catalogue_item.h"
 
 namespace temset {
 namespace {
@@ -14,11 +15,7 @@ namespace {
 constexpr std::size_t kWeaponSlot = testing::kDaggerHeroWeaponSlot;
 constexpr int kBeltSlot = 8;
 
-Item Take(const std::vector<Item>& list, const std::string& name) {
-  for (const Item& item : list)
-    if (item.name == name) return item.DeepCopy();
-  throw std::runtime_error("not in the catalogue: " + name);
-}
+const auto Take = &testing::CatalogueItem;
 
 using PowerGain = testing::OpenDaggerHero;
 

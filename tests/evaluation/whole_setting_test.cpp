@@ -7,6 +7,7 @@
 #include "evaluation/item_setting_logic.h"
 #include "evaluation/set_counts.h"
 #include "platform/resources.h"
+#include "support/catalogue_item.h"
 
 namespace temset {
 namespace {
@@ -18,11 +19,7 @@ const ItemDictionary& Catalogue() {
   return catalogue;
 }
 
-Item Take(const std::vector<Item>& list, const std::string& name) {
-  for (const Item& item : list)
-    if (item.name == name) return item.DeepCopy();
-  throw std::runtime_error("not in the catalogue: " + name);
-}
+const auto Take = &testing::CatalogueItem;
 
 struct WholeSetting : ::testing::Test {
   FolderResources resources{TEMSET_SOURCE_DIR "/resources"};

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app_fixture.h"
+#include "support/catalogue_item.h"
 #include "catalogue/item_dictionary.h"
 #include "platform/files.h"
 #include "storage/setting_json.h"
@@ -24,11 +25,7 @@ class FailedSave : public testing::AppFixture, public ::testing::WithParamInterf
  protected:
   void SetUp() override {
     ItemDictionary catalogue;
-    const auto find = [](const std::vector<Item>& list, std::string_view name) {
-      for (const Item& item : list)
-        if (item.name == name) return item.DeepCopy();
-      throw std::runtime_error("not in the catalogue: " + std::string(name));
-    };
+    const auto find = &testing::CatalogueItem;
     ItemSettingData data("실패", CharacterClassGroup::Warrior, CharacterClass::Hero);
     data.items[kWeaponSlot] = find(catalogue.weaponList, "아케인셰이드 투핸드소드");
     data.items[kHelmetSlot] = find(catalogue.helmetList, "하이네스 워리어헬름");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app_fixture.h"
+#include "support/catalogue_item.h"
 #include "catalogue/item_dictionary.h"
 #include "platform/files.h"
 #include "storage/setting_json.h"
@@ -20,9 +21,7 @@ struct SavedSetting : AppFixture {
   ItemDictionary catalogue;
 
   Item FromCatalogue(const std::vector<Item>& list, std::string_view name) const {
-    for (const Item& item : list)
-      if (item.name == name) return item.DeepCopy();
-    throw std::runtime_error("not in the catalogue: " + std::string(name));
+    return CatalogueItem(list, name);
   }
 
   // A hero of level 260 wearing 아케인셰이드 세이버 and 버서커의 임모탈 링.
