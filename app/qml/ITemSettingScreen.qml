@@ -237,63 +237,69 @@ Item {
     PanelLater { objectName: "itemSelectCanvas"; panelName: "itemSelectCanvas"; ItemBrowser {} }
     PanelLater { objectName: "itemSelectInfoPanel"; panelName: "itemSelectInfoPanel"; ItemDetailPanel {} }
 
-    MenuCard {
-        objectName: "listMenuPanel"
-        panelName: "list/menuPanel"
-        tableName: "list/menu"
-        chooseHandler: "list/menu/choose"
-        closeHandler: "list/menu/close"
-    }
-    MenuCard {
-        objectName: "settingMenuPanel"
-        panelName: "setting/menuPanel"
-        tableName: "setting/menu"
-        chooseHandler: "setting/menu/choose"
-        closeHandler: "setting/menu/close"
-    }
-    // A listed setting's own menu, and the name form of a rename or a duplicate (from it or the open setting).
-    MenuCard {
-        objectName: "entryMenuPanel"
-        panelName: "settingList/entryMenuPanel"
-        tableName: "settingList/entryMenu"
-        chooseHandler: "settingList/entryMenu/choose"
-        closeHandler: "settingList/entryMenu/close"
-        title: App.label("settingList/chosenName").text
-    }
-    ModalCard {
-        id: nameForm
-        objectName: "settingNameCanvas"
-        panelName: "settingNameCanvas"
-        title: App.label("settingNameForm/title").text
-        onVisibleChanged: if (visible) newName.forceActiveFocus()
-        Text {
-            text: App.label("settingNameForm/about").text
-            color: Theme.textDim
-            font.pixelSize: Theme.fontBody
-            wrapMode: Text.Wrap
-            Layout.fillWidth: true
-        }
-        Field {
-            id: newName
-            objectName: "newNameField"
-            fieldName: "settingNameForm/field"
-            placeholderText: App.caption("namePlaceholder")
-            Layout.fillWidth: true
-            onAccepted: App.invoke("SubmitSettingName")
-        }
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 10
-            AppButton { text: App.caption("cancel"); handler: "CancelSettingName"; Layout.fillWidth: true }
-            AppButton {
-                objectName: "confirmNameButton"
-                text: App.caption("confirm"); handler: "SubmitSettingName"; primary: true; Layout.fillWidth: true
+    // The menus and the name form are not needed for the list's first frame.
+    MadeLater {
+        Item {
+            anchors.fill: parent
+            MenuCard {
+                objectName: "listMenuPanel"
+                panelName: "list/menuPanel"
+                tableName: "list/menu"
+                chooseHandler: "list/menu/choose"
+                closeHandler: "list/menu/close"
+            }
+            MenuCard {
+                objectName: "settingMenuPanel"
+                panelName: "setting/menuPanel"
+                tableName: "setting/menu"
+                chooseHandler: "setting/menu/choose"
+                closeHandler: "setting/menu/close"
+            }
+            // A listed setting's own menu, and the name form of a rename or a duplicate (from it or the open setting).
+            MenuCard {
+                objectName: "entryMenuPanel"
+                panelName: "settingList/entryMenuPanel"
+                tableName: "settingList/entryMenu"
+                chooseHandler: "settingList/entryMenu/choose"
+                closeHandler: "settingList/entryMenu/close"
+                title: App.label("settingList/chosenName").text
+            }
+            ModalCard {
+                id: nameForm
+                objectName: "settingNameCanvas"
+                panelName: "settingNameCanvas"
+                title: App.label("settingNameForm/title").text
+                onVisibleChanged: if (visible) newName.forceActiveFocus()
+                Text {
+                    text: App.label("settingNameForm/about").text
+                    color: Theme.textDim
+                    font.pixelSize: Theme.fontBody
+                    wrapMode: Text.Wrap
+                    Layout.fillWidth: true
+                }
+                Field {
+                    id: newName
+                    objectName: "newNameField"
+                    fieldName: "settingNameForm/field"
+                    placeholderText: App.caption("namePlaceholder")
+                    Layout.fillWidth: true
+                    onAccepted: App.invoke("SubmitSettingName")
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 10
+                    AppButton { text: App.caption("cancel"); handler: "CancelSettingName"; Layout.fillWidth: true }
+                    AppButton {
+                        objectName: "confirmNameButton"
+                        text: App.caption("confirm"); handler: "SubmitSettingName"; primary: true; Layout.fillWidth: true
+                    }
+                }
             }
         }
     }
-    BackupPanels {}
-    ComparePanel {}
-    ImportCodePanel {}
+    MadeLater { BackupPanels {} }
+    MadeLater { ComparePanel {} }
+    MadeLater { ImportCodePanel {} }
 
     // The delete confirmation.
     ModalCard {
