@@ -29,7 +29,6 @@ constexpr std::string_view kOpenFailedMessage = "템셋팅 파일을 읽을 수 
 constexpr std::string_view kDeleteFailedMessage = "템셋팅을 삭제하지 못했습니다.";
 constexpr std::string_view kFolderUnreadableMessage = "템셋팅 폴더를 읽을 수 없습니다.";
 constexpr std::string_view kRenameFailedMessage = "템셋팅 이름을 바꾸지 못했습니다.";
-constexpr std::string_view kSettingSuffix = ".json";
 
 std::string UnreadableMessage(std::size_t count) {
   return "읽을 수 없는 템셋팅 파일이 " + std::to_string(count) + "개 있습니다.";

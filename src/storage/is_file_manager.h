@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/widgets.h"
@@ -13,6 +14,9 @@
 #include "storage/setting_list.h"
 
 namespace temset {
+
+// What ends the name of every setting file.
+inline constexpr std::string_view kSettingSuffix = ".json";
 
 // Keeps one JSON file per item setting in the data folder and the list of saved settings on screen.
 class ISFileManager {

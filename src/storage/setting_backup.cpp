@@ -19,7 +19,6 @@
 namespace temset {
 namespace {
 
-constexpr std::string_view kSettingSuffix = ".json";
 constexpr std::string_view kArchiveSuffix = ".zip";
 constexpr std::string_view kBackupPrefix = "temset-백업-";
 

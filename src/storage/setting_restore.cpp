@@ -10,7 +10,6 @@
 namespace temset {
 namespace {
 
-constexpr std::string_view kSettingSuffix = ".json";
 constexpr std::string_view kNewNameWord = "복원";
 
 constexpr std::string_view kNoArchiveMessage = "그 경로에 백업 파일이 없습니다.";

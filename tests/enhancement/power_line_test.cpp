@@ -16,7 +16,7 @@
 #include "enhancement/spell_manager.h"
 #include "enhancement/star_force_manager.h"
 #include "platform/panel_colors.h"
-#include "support/slot_item_info.h"
+#include "enhancement/slot_panel_fixture.h"
 
 namespace temset {
 namespace {
@@ -45,15 +45,8 @@ std::vector<Dropdown*> Lines(std::array<Dropdown, 4>& dropdowns, bool withKinds)
 // slot 5). Its combat power by hand: STR 4 + 200 x 5 + 14 + 50 + 5 = 1073, DEX 4 + 55 = 59, a dagger counts
 // its attack as it is: A = 100 + 6 + 2 = 108; S = (4 x 1073 + 59) / 100 = 43.51; trunc(1.35 x 43.51 x 108) =
 // trunc(6343.76) = 6343.
-struct PreviewPanels : ::testing::Test {
-  testing::TempFolder temp;
-  Container list;
-  testing::PopUpRecorder popUps;
-  testing::LogCapture log;
-  testing::ScreenCalls screen;
-  ISFileManager fileManager{temp.path(), list, popUps};
-  ItemSettingLogic logic{testing::ShippedResources()};
-  testing::SlotItemInfo info{logic, fileManager, screen, popUps, kWeapon};
+struct PreviewPanels : testing::SlotPanel {
+  PreviewPanels() : SlotPanel(kWeapon) {}
 
   StarForceWidgets starW;
   StarForceManager star{info, starW};
@@ -72,9 +65,6 @@ struct PreviewPanels : ::testing::Test {
   ExceptionalManager exceptional{info, testing::ShippedResources(), exceptionalW};
   GrowthWidgets growthW;
   GrowthManager growth{info, growthW};
-  int settings = 0;
-
-  void TearDown() override { testing::ExpectNoErrorsLeft(log); }
 
   // A new setting, written and read back as the app opens it, with the panels on `slot`.
   void Open(std::size_t slot) {
